@@ -1,0 +1,209 @@
+#include "tesseract/core/generator.h"
+
+#include <algorithm>
+
+#include "tesseract/core/uniformity.h"
+
+namespace tesseract {
+
+namespace {
+
+// Position of the child whose code is `code`, or -1.
+template <typename Node>
+int findChild(const std::vector<Node>& children, int code) {
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i].code == code) return static_cast<int>(i);
+    return -1;
+}
+
+// The completion walk: depth first in child order below the fields of `path` already set,
+// each leaf tested with `verdicts`; stops at the first leaf that passes, marks every other
+// leaf visited as not available.
+class CompletionWalk {
+public:
+    CompletionWalk(CodeTree& codeTree, const LeafVerdicts& verdicts) : tree_(codeTree), verdicts_(verdicts) {}
+
+    bool fromLevel1(codeI& path) {
+        auto& n1 = tree_[static_cast<std::size_t>(path.level1)];
+        for (std::size_t i = 0; i < n1.branches.size(); ++i) {
+            path.level2 = static_cast<int>(i);
+            if (fromLevel2(path)) return true;
+        }
+        return false;
+    }
+    bool fromLevel2(codeI& path) {
+        auto& n2 = level2(path);
+        for (std::size_t i = 0; i < n2.branches.size(); ++i) {
+            path.level3 = static_cast<int>(i);
+            if (fromLevel3(path)) return true;
+        }
+        return false;
+    }
+    bool fromLevel3(codeI& path) {
+        auto& n1 = tree_[static_cast<std::size_t>(path.level1)];
+        auto& n2 = level2(path);
+        auto& n3 = n2.branches[static_cast<std::size_t>(path.level3)];
+        for (std::size_t i = 0; i < n3.branches.size(); ++i) {
+            path.leaf = static_cast<int>(i);
+            codePair& leaf = n3.branches[i];
+            if (leaf.available && verdicts_.passes({n1.index, n2.index, n3.index, leaf.index})) return true;
+            leaf.available = false;
+        }
+        return false;
+    }
+
+private:
+    level2Node& level2(const codeI& path) {
+        return tree_[static_cast<std::size_t>(path.level1)].branches[static_cast<std::size_t>(path.level2)];
+    }
+    CodeTree& tree_;
+    const LeafVerdicts& verdicts_;
+};
+
+void prepareVerdicts(LeafVerdicts& verdicts, const TesseractState& s, int completePaths) {
+    std::uint32_t packed[order] = {};
+    for (int m = 0; m < completePaths; ++m)
+        packed[m] = packPath(pathIndices(s.codeTree, s.baseCubeCodes[static_cast<std::size_t>(m)]));
+    verdicts.prepare(packed, completePaths);
+}
+
+void makeAllAvailable(CodeTree& codeTree) {
+    forEachLeaf(codeTree, [](codePair& leaf) { leaf.available = true; });
+}
+
+// Finds the node of `code` at the level `type` chooses and stores its position in `path`;
+// false when there is none.
+bool locate(const TesseractState& s, codeI& path, int type, int code) {
+    const CodeTree& t = s.codeTree;
+    int found = -1;
+    switch (type) {
+    case chooseW:
+        found = path.level1 = findChild(t, code);
+        break;
+    case chooseX:
+        if (path.level1 < 0) return false;
+        found = path.level2 = findChild(t[static_cast<std::size_t>(path.level1)].branches, code);
+        break;
+    case chooseY: {
+        if (path.level1 < 0 || path.level2 < 0) return false;
+        const auto& n2 = t[static_cast<std::size_t>(path.level1)].branches[static_cast<std::size_t>(path.level2)];
+        found = path.level3 = findChild(n2.branches, code);
+        break;
+    }
+    default: { // the z leaf
+        if (path.level1 < 0 || path.level2 < 0 || path.level3 < 0) return false;
+        const auto& n3 = t[static_cast<std::size_t>(path.level1)]
+                             .branches[static_cast<std::size_t>(path.level2)]
+                             .branches[static_cast<std::size_t>(path.level3)];
+        found = path.leaf = findChild(n3.branches, code);
+        break;
+    }
+    }
+    return found >= 0;
+}
+
+bool validCall(const TesseractState& s, int codeNumber, int type, int count) {
+    if (type == resetAll) return true;
+    if (type < chooseW || type > rebuild || count < 0 || count >= order) return false;
+    if (codeNumber < 1 || codeNumber > codeCount) return false;
+    codeI trial = s.baseCubeCodes[static_cast<std::size_t>(count)];
+    if (!locate(s, trial, std::min(type, static_cast<int>(chooseZ)), s.cubeCode[static_cast<std::size_t>(codeNumber - 1)]))
+        return false;
+    // Every earlier base tesseract must be complete.
+    for (int m = 0; m < count; ++m)
+        if (s.baseCubeCodes[static_cast<std::size_t>(m)].leaf < 0) return false;
+    return true;
+}
+
+} // namespace
+
+int generator(TesseractState& s, int codeNumber, int type, int count) {
+    if (!validCall(s, codeNumber, type, count)) return -1;
+    if (type == resetAll) {
+        makeAllAvailable(s.codeTree);
+        s.onoff.fill(1);
+        std::fill_n(&s.baseCube[0][0][0][0], order * order * order * order, 0);
+        return 0;
+    }
+    if (type == rebuild) makeAllAvailable(s.codeTree);
+
+    s.onoff.fill(0);
+    codeI& e = s.baseCubeCodes[static_cast<std::size_t>(count)];
+    const int c = s.cubeCode[static_cast<std::size_t>(codeNumber - 1)];
+    const int level = std::min(type, static_cast<int>(chooseZ));
+    locate(s, e, level, c);
+
+    LeafVerdicts verdicts;
+    CompletionWalk walk(s.codeTree, verdicts);
+    auto offer = [&](int index) { s.onoff[static_cast<std::size_t>(index)] = 1; };
+    switch (level) {
+    case chooseW: {
+        prepareVerdicts(verdicts, s, count);
+        const auto& n1 = s.codeTree[static_cast<std::size_t>(e.level1)];
+        for (std::size_t i = 0; i < n1.branches.size(); ++i) {
+            e.level2 = static_cast<int>(i);
+            if (walk.fromLevel2(e)) offer(n1.branches[i].index);
+        }
+        break;
+    }
+    case chooseX: {
+        prepareVerdicts(verdicts, s, count);
+        const auto& n2 = s.codeTree[static_cast<std::size_t>(e.level1)].branches[static_cast<std::size_t>(e.level2)];
+        for (std::size_t i = 0; i < n2.branches.size(); ++i) {
+            e.level3 = static_cast<int>(i);
+            if (walk.fromLevel3(e)) offer(n2.branches[i].index);
+        }
+        break;
+    }
+    case chooseY: {
+        prepareVerdicts(verdicts, s, count);
+        auto& n3 = s.codeTree[static_cast<std::size_t>(e.level1)]
+                       .branches[static_cast<std::size_t>(e.level2)]
+                       .branches[static_cast<std::size_t>(e.level3)];
+        const auto indices = pathIndices(s.codeTree, e, 3);
+        for (std::size_t i = 0; i < n3.branches.size(); ++i) {
+            e.leaf = static_cast<int>(i);
+            codePair& leaf = n3.branches[i];
+            if (leaf.available && verdicts.passes({indices[0], indices[1], indices[2], leaf.index}))
+                offer(leaf.index);
+            else
+                leaf.available = false;
+        }
+        break;
+    }
+    default: // chooseZ and rebuild
+        if (count + 1 < order) {
+            prepareVerdicts(verdicts, s, count + 1);
+            codeI& f = s.baseCubeCodes[static_cast<std::size_t>(count + 1)];
+            for (std::size_t i = 0; i < s.codeTree.size(); ++i) {
+                f.level1 = static_cast<int>(i);
+                if (walk.fromLevel1(f)) offer(s.codeTree[i].index);
+            }
+        }
+        break;
+    }
+    assembleBaseCube(s, count, level + 1);
+    return 0;
+}
+
+void assembleBaseCube(TesseractState& s, int count, int axes) {
+    int lines[4][order] = {}; // row, col, pil, file: bit (count - i) of [axis][p] is bit p of base i
+    for (int i = 0; i <= count; ++i) {
+        const codeI& path = s.baseCubeCodes[static_cast<std::size_t>(i)];
+        const int chosen = i < count ? 4 : axes;
+        const auto indices = pathIndices(s.codeTree, path, chosen);
+        for (int axis = 0; axis < chosen; ++axis) {
+            const int value = codeValue(indices[static_cast<std::size_t>(axis)]);
+            for (int p = 0; p < order; ++p)
+                if ((value >> p) & 1) lines[axis][p] |= 1 << (count - i);
+        }
+    }
+    for (int z = 0; z < order; ++z)
+        for (int y = 0; y < order; ++y)
+            for (int x = 0; x < order; ++x) {
+                const int zyx = lines[3][15 - z] ^ lines[2][15 - y] ^ lines[1][15 - x];
+                for (int w = 0; w < order; ++w) s.baseCube[z][y][x][w] = zyx ^ lines[0][15 - w];
+            }
+}
+
+} // namespace tesseract
