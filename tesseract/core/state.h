@@ -41,6 +41,7 @@ struct TesseractState {
     int baseCubeNumber = 0; // complete base tesseracts, 0..16
     int pick = 0;           // codes of the current base tesseract chosen, 0..3
     int abcd = 0;           // code number (code index + 1) under the mouse, 0 none
+    std::array<int, order> backABCDCode{}; // code number of the z code of each complete one
 
     // Code tables and their names.
     CodeTable rawCode{};  // current conformation
@@ -73,7 +74,7 @@ struct TesseractState {
 };
 
 // The value shown at cell (w, x, y, z): `baseCube` rolled so that its origin lies at the
-// zero positions, plus `traditional` when asked.
+// zero positions (without `traditional`).
 int shownValue(const TesseractState& s, int w, int x, int y, int z);
 // Copies `baseCube`, rolled to the zero positions, into `showTesseract`.
 void rollShownTesseract(TesseractState& s);
