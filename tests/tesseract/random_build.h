@@ -1,11 +1,20 @@
 #pragma once
-// Random choices among the generator's offers, for builds in tests.
+// Random builds for tests: choices drawn uniformly among the generator's offers.
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "tesseract/core/building.h"
 #include "tesseract/core/state.h"
 
 namespace tesseract::testing {
+
+// Sanitizer builds run fewer of the expensive random cases.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
 
 // A code number chosen uniformly among the offered codes, or 0 when none is offered.
 inline int randomOffered(const TesseractState& s, std::mt19937& rng) {
@@ -14,6 +23,23 @@ inline int randomOffered(const TesseractState& s, std::mt19937& rng) {
         if (s.onoff[static_cast<std::size_t>(i)]) offered.push_back(i + 1);
     if (offered.empty()) return 0;
     return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng)];
+}
+
+// Builds a complete tesseract from random offered codes, restarting on a dead end.
+inline void buildRandomTesseract(TesseractState& s, std::mt19937& rng) {
+    while (!s.completed) {
+        const int code = randomOffered(s, rng);
+        if (code == 0) restartBuild(s);
+        else chooseCode(s, code);
+    }
+}
+
+// A complete random tesseract in a fresh state.
+inline std::unique_ptr<TesseractState> randomTesseract(unsigned seed) {
+    auto s = std::make_unique<TesseractState>();
+    std::mt19937 rng(seed);
+    buildRandomTesseract(*s, rng);
+    return s;
 }
 
 } // namespace tesseract::testing
