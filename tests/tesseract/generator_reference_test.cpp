@@ -31,6 +31,8 @@ public:
         reference::generator(*ref_, code, 4, count);
         return same();
     }
+    // Takes over the fast build's chosen paths, before a rebuild (which forgets the flags).
+    void adoptPaths() { ref_->baseCubeCodes = fast_->baseCubeCodes; }
     void restart() {
         restartBuild(*fast_);
         reference::generator(*ref_, 0, 5, 0);
@@ -82,6 +84,39 @@ TEST(GeneratorReference, SameOffersAndFlagsOnEveryCall) {
     RecordProperty("backs", backs);
     RecordProperty("deadEnds", deadEnds);
     EXPECT_GT(backs, 0);
+}
+
+// A build that runs out of offers with 15 base tesseracts complete, stepped back until it
+// completes. The rebuilds forget every exclusion, so the reference starts from the paths.
+TEST(GeneratorReference, DeadEndsStepBackAlike) {
+    LockstepBuild build;
+    TesseractState& s = build.fast();
+    std::mt19937 rng(31);
+    int builds = 0;
+    do {
+        ++builds;
+        restartBuild(s);
+        while (int code = randomOffered(s, rng)) chooseCode(s, code);
+    } while (s.completed);
+    RecordProperty("buildsUntilDeadEnd", builds);
+    ASSERT_EQ(s.baseCubeNumber, 15);
+    ASSERT_EQ(s.pick, 0);
+    build.adoptPaths();
+    // Back to 14 complete; once more from there (to 13), then on until complete or out of
+    // steps back. The state with 14 complete often has no completion either.
+    int backs = 0;
+    const int maxBacks = testing::sanitized ? 2 : 4;
+    while (!s.completed && backs < maxBacks) {
+        const int code = randomOffered(s, rng);
+        if (code != 0 && backs != 1) {
+            ASSERT_TRUE(build.choose(code));
+        } else {
+            ASSERT_TRUE(canStepBack(s));
+            ASSERT_TRUE(build.back()) << "step back " << backs << " to " << s.baseCubeNumber;
+            ++backs;
+        }
+    }
+    RecordProperty("backs", backs);
 }
 
 // The precomputed verdicts against the counting test, also for sets of complete paths that
