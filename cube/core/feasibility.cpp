@@ -112,61 +112,131 @@ MemoKey memoKey(unsigned remaining, const Basis& basis) {
   return key;
 }
 
+// Symmetries of the problem: on an axis, the shear (c, t) -> (c ^ t u, t)
+// moves every C code by u and fixes A and B codes; the bit reversal of c swaps
+// B0 and B1, fixes A0, C0, C2, C5, C7 and pairs the other C codes. Both keep
+// every balanced nibble balanced, so they map uniform sets to uniform sets.
+// While no chosen row has a C code on an axis (and no open row has a fixed
+// one there), a completion can be shifted so that the next C code on that axis
+// is C0; while no chosen row has a B code or an asymmetric C code there (and
+// no open row has a fixed one), the next B code can be taken to be B0. The
+// search only tries those representatives; bit a of a flag word allows the
+// shear on axis a, bit 3 + a the reversal.
+constexpr unsigned kAllSymmetries = 0x3F;
+
+bool reversalFixesC(int code) {
+  const int c = code / 15 - 1;  // Cc
+  return c == 0 || c == 2 || c == 5 || c == 7;
+}
+
+// Symmetries still usable after a row with these codes was chosen.
+unsigned symmetriesAfter(unsigned flags, const std::array<int, 3>& codes) {
+  for (int a = 0; a < 3; ++a) {
+    const Family f = codeFamily(codes[a]);
+    if (f == Family::C) flags &= ~(1u << a);
+    if (f == Family::B || (f == Family::C && !reversalFixesC(codes[a]))) flags &= ~(8u << a);
+  }
+  return flags;
+}
+
+// Symmetries that keep the candidate set of a row with these fixed codes.
+unsigned symmetriesKeeping(unsigned flags, const int (&fixed)[3]) {
+  for (int a = 0; a < 3; ++a) {
+    const Family f = codeFamily(fixed[a]);
+    if (f == Family::C) flags &= ~(1u << a);
+    if (f == Family::B || (f == Family::C && !reversalFixesC(fixed[a]))) flags &= ~(8u << a);
+  }
+  return flags;
+}
+
+// The symmetries under which a conformation is not the representative.
+unsigned nonRepresentative(const std::array<int, 3>& codes) {
+  unsigned bits = 0;
+  for (int a = 0; a < 3; ++a) {
+    if (codeFamily(codes[a]) == Family::C && codes[a] != 15) bits |= 1u << a;
+    if (codes[a] == 102) bits |= 8u << a;
+  }
+  return bits;
+}
+
 // Backtracking over rows, most constrained row first, with forward checking
-// (a row left without a usable completion fails at once) and a memo of the
-// (rows left, span) states known to fail.
+// (a row left without a usable completion fails at once), symmetry breaking
+// and a memo of the (rows left, span) states known to fail. Every node answers
+// the true question "can this be completed?", so the memo stays exact.
 class CompletionSearch {
  public:
   // Returns false when some row can never satisfy the one-A-one-B-one-C rule.
   bool setRows(const int rows[][3], int n) {
     rowCount_ = n;
     for (int r = 0; r < n; ++r) {
+      for (int a = 0; a < 3; ++a) fixed_[r][a] = rows[r][a];
       counts_[r] = 0;
       for (int i = 0; i < kConformationCount; ++i) {
         const auto c = conformationCodes(i);
         if ((rows[r][0] && rows[r][0] != c[0]) || (rows[r][1] && rows[r][1] != c[1]) ||
             (rows[r][2] && rows[r][2] != c[2]))
           continue;
-        conformations_[r][counts_[r]] = static_cast<uint8_t>(i);
-        candidates_[r][counts_[r]++] = baseCubeVector(c[0], c[1], c[2]);
+        Candidate& cand = candidates_[r][counts_[r]++];
+        cand.vector = baseCubeVector(c[0], c[1], c[2]);
+        cand.conformation = static_cast<uint8_t>(i);
+        cand.nonRepresentative = static_cast<uint8_t>(nonRepresentative(c));
       }
       if (counts_[r] == 0) return false;
     }
     return true;
   }
+  // Symmetries that keep the candidate sets of all rows in `rowsMask`.
+  unsigned symmetriesOf(unsigned rowsMask) const {
+    unsigned flags = kAllSymmetries;
+    for (int r = 0; r < rowCount_; ++r)
+      if ((rowsMask >> r) & 1) flags = symmetriesKeeping(flags, fixed_[r]);
+    return flags;
+  }
   int candidateCount(int r) const { return counts_[r]; }
-  unsigned candidate(int r, int k) const { return candidates_[r][k]; }
-  int candidateConformation(int r, int k) const { return conformations_[r][k]; }
+  unsigned candidate(int r, int k) const { return candidates_[r][k].vector; }
+  int candidateConformation(int r, int k) const { return candidates_[r][k].conformation; }
+  bool representative(int r, int k, unsigned symmetries) const {
+    return (candidates_[r][k].nonRepresentative & symmetries) == 0;
+  }
 
   // Can the rows in `remaining` be completed next to the chosen span?
-  bool solve(unsigned remaining, const VectorSet& forbidden, const Basis& basis) {
+  bool solve(unsigned remaining, const VectorSet& forbidden, const Basis& basis,
+             unsigned symmetries) {
     if (remaining == 0) return true;
-    const MemoKey key = memoKey(remaining, basis);
-    if (failed_.count(key)) return false;
     int best = -1, bestCount = kConformationCount + 1;
-    for (int r = 0; r < rowCount_; ++r) {
+    for (int r = 0; r < rowCount_ && bestCount > 0; ++r) {
       if (!((remaining >> r) & 1)) continue;
       int usable = 0;
-      for (int k = 0; k < counts_[r]; ++k) usable += !forbidden.contains(candidates_[r][k]);
+      for (int k = 0; k < counts_[r]; ++k)
+        usable += representative(r, k, symmetries) && !forbidden.contains(candidates_[r][k].vector);
       if (usable < bestCount) best = r, bestCount = usable;
     }
-    if (bestCount > 0) {
-      for (int k = 0; k < counts_[best]; ++k) {
-        const unsigned v = candidates_[best][k];
-        if (forbidden.contains(v)) continue;
-        Basis next = basis;
-        next.insert(v);
-        if (solve(remaining & ~(1u << best), withTranslate(forbidden, v), next)) return true;
-      }
+    if (bestCount == 0) return false;
+    const unsigned rest = remaining & ~(1u << best);
+    for (int k = 0; k < counts_[best]; ++k) {
+      const Candidate& cand = candidates_[best][k];
+      if (!representative(best, k, symmetries) || forbidden.contains(cand.vector)) continue;
+      Basis next = basis;
+      next.insert(cand.vector);
+      const MemoKey key = memoKey(rest, next);
+      if (failed_.count(key)) continue;
+      const unsigned nextSymmetries =
+          symmetriesAfter(symmetries, conformationCodes(cand.conformation));
+      if (solve(rest, withTranslate(forbidden, cand.vector), next, nextSymmetries)) return true;
+      failed_.insert(key);
     }
-    failed_.insert(key);
     return false;
   }
 
  private:
+  struct Candidate {
+    uint16_t vector;
+    uint8_t conformation;
+    uint8_t nonRepresentative;
+  };
   int rowCount_ = 0;
-  uint16_t candidates_[kBaseCubeCount][kConformationCount];
-  uint8_t conformations_[kBaseCubeCount][kConformationCount];
+  int fixed_[kBaseCubeCount][3] = {};
+  Candidate candidates_[kBaseCubeCount][kConformationCount];
   int counts_[kBaseCubeCount] = {};
   std::unordered_set<MemoKey, MemoKeyHash> failed_;
 };
@@ -200,7 +270,8 @@ bool canComplete(const int rows[][3], int n) {
   }
   CompletionSearch search;
   if (!search.setRows(rows, n)) return false;
-  return search.solve((1u << n) - 1, unbalancedSet(), Basis{});
+  const unsigned all = (1u << n) - 1;
+  return search.solve(all, unbalancedSet(), Basis{}, search.symmetriesOf(all));
 }
 
 void completableFirstRowCodes(const int rows[][3], int n, int axis, bool result[kCodeCount]) {
@@ -222,13 +293,20 @@ void completableFirstRowCodes(const int rows[][3], int n, int axis, bool result[
   CompletionSearch search;
   if (!search.setRows(open, n)) return;
   const unsigned rest = ((1u << n) - 1) & ~1u;
+  const unsigned restSymmetries = search.symmetriesOf(rest);
   for (int k = 0; k < search.candidateCount(0); ++k) {
-    const unsigned v = search.candidate(0, k);
-    const int button = codeToButton(conformationCodes(search.candidateConformation(0, k))[axis]);
+    const auto codes0 = conformationCodes(search.candidateConformation(0, k));
+    const int button = codeToButton(codes0[axis]);
     if (result[button]) continue;
+    // Symmetries at the root must also keep the code under test.
+    int first[3] = {open[0][0], open[0][1], open[0][2]};
+    first[axis] = codes0[axis];
+    if (!search.representative(0, k, symmetriesKeeping(restSymmetries, first))) continue;
+    const unsigned v = search.candidate(0, k);
     Basis basis;
     basis.insert(v);
-    result[button] = search.solve(rest, withTranslate(unbalancedSet(), v), basis);
+    result[button] = search.solve(rest, withTranslate(unbalancedSet(), v), basis,
+                                  symmetriesAfter(restSymmetries, codes0));
   }
 }
 
