@@ -62,8 +62,7 @@ KeyList transformKeys(const CodeTable& original, int t) {
         if ((t % 16) & (1 << (axis - 1))) codeReverse(table, axis);
     KeyList keys{};
     for (int j = 0; j < order; ++j)
-        keys[static_cast<std::size_t>(j)] =
-            table[j][p[0]] * digit3 + table[j][p[1]] * digit2 + table[j][p[2]] * digit1 + table[j][p[3]];
+        keys[static_cast<std::size_t>(j)] = conformationKey(table[j][p[0]], table[j][p[1]], table[j][p[2]], table[j][p[3]]);
     std::sort(keys.begin(), keys.end());
     return keys;
 }

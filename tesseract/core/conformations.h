@@ -18,6 +18,11 @@ void codeReverse(CodeTable& codes, int axis);
 // Permutes the four values in place by axis order k (0..23).
 void shuffl(int* p0, int* p1, int* p2, int* p3, int k);
 
+// The key of a row read in some axis order: the four code indices as base-140 digits.
+constexpr int conformationKey(int first, int second, int third, int fourth) {
+    return first * 2744000 + second * 19600 + third * 140 + fourth;
+}
+
 // Replaces the table by its canonical form: of the 384 transforms (t / 16 the axis order,
 // bits of t mod 16 the reflected axes w, x, y, z), the one whose ascending list of row keys
 // (the four indices as base-140 digits, in the transform's axis order) is smallest.
