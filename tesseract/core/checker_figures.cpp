@@ -15,6 +15,15 @@ const int triples[4][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}};
 
 std::string sign(int s) { return s > 0 ? "+" : "-"; }
 
+// The direction +1 on axis a, s1 on b and (when given) s2 on c.
+std::array<int, 4> direction(int a, int b, int s1, int c = -1, int s2 = 0) {
+    std::array<int, 4> d{};
+    d[static_cast<std::size_t>(a)] = 1;
+    d[static_cast<std::size_t>(b)] = s1;
+    if (c >= 0) d[static_cast<std::size_t>(c)] = s2;
+    return d;
+}
+
 Figure line(std::string label, std::array<int, 4> step, std::array<int, 4> shift = {}) {
     Figure f;
     f.label = std::move(label);
@@ -46,12 +55,8 @@ std::vector<Figure> lines1D() {
 std::vector<Figure> diagonals2D() {
     std::vector<Figure> v;
     for (const auto& p : pairs)
-        for (int s : {1, -1}) {
-            std::array<int, 4> d{};
-            d[static_cast<std::size_t>(p[0])] = 1;
-            d[static_cast<std::size_t>(p[1])] = s;
-            v.push_back(line(std::string{letter[p[0]]} + " +, " + letter[p[1]] + " " + sign(s), d));
-        }
+        for (int s : {1, -1})
+            v.push_back(line(std::string{letter[p[0]]} + " +, " + letter[p[1]] + " " + sign(s), direction(p[0], p[1], s)));
     return v;
 }
 
@@ -59,15 +64,10 @@ std::vector<Figure> diagonals3D() {
     std::vector<Figure> v;
     for (const auto& t : triples)
         for (int s1 : {1, -1})
-            for (int s2 : {1, -1}) {
-                std::array<int, 4> d{};
-                d[static_cast<std::size_t>(t[0])] = 1;
-                d[static_cast<std::size_t>(t[1])] = s1;
-                d[static_cast<std::size_t>(t[2])] = s2;
+            for (int s2 : {1, -1})
                 v.push_back(line(std::string{letter[t[0]]} + " +, " + letter[t[1]] + " " + sign(s1) + ", " +
                                      letter[t[2]] + " " + sign(s2),
-                                 d));
-            }
+                                 direction(t[0], t[1], s1, t[2], s2)));
     return v;
 }
 
@@ -124,9 +124,7 @@ std::vector<Figure> shiftedLines(int axis) {
 std::vector<Figure> shiftedPlaneDiagonals(int a, int b) {
     std::vector<Figure> v;
     for (int s : {1, -1}) {
-        std::array<int, 4> d{};
-        d[static_cast<std::size_t>(a)] = 1;
-        d[static_cast<std::size_t>(b)] = s;
+        const auto d = direction(a, b, s);
         const std::string head = std::string{letter[a]} + "+" + letter[b] + sign(s) + " ";
         for (const auto& [mask, name] : shiftSets(axesOtherThan({a, b}), false)) v.push_back(line(head + name, d, mask));
     }
@@ -140,15 +138,10 @@ std::vector<Figure> shifted3DDiagonals() {
         std::array<int, 4> mask{};
         mask[static_cast<std::size_t>(other)] = 1;
         for (int s1 : {1, -1})
-            for (int s2 : {1, -1}) {
-                std::array<int, 4> d{};
-                d[static_cast<std::size_t>(t[0])] = 1;
-                d[static_cast<std::size_t>(t[1])] = s1;
-                d[static_cast<std::size_t>(t[2])] = s2;
+            for (int s2 : {1, -1})
                 v.push_back(line(std::string{letter[t[0]]} + "+" + letter[t[1]] + sign(s1) + letter[t[2]] + sign(s2) +
                                      " " + longName[other],
-                                 d, mask));
-            }
+                                 direction(t[0], t[1], s1, t[2], s2), mask));
     }
     return v;
 }

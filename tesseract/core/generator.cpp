@@ -16,6 +16,26 @@ int findChild(const std::vector<Node>& children, int code) {
     return -1;
 }
 
+// Sets `field` to each child position in turn until `below()` succeeds.
+template <typename Children, typename Below>
+bool anyChild(const Children& children, int& field, Below below) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        field = static_cast<int>(i);
+        if (below()) return true;
+    }
+    return false;
+}
+
+// Sets `field` to each child position in turn and offers the children where `below()`
+// succeeds.
+template <typename Children, typename Below>
+void offerChildren(TesseractState& s, const Children& children, int& field, Below below) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        field = static_cast<int>(i);
+        if (below()) s.onoff[static_cast<std::size_t>(children[i].index)] = 1;
+    }
+}
+
 // The completion walk: depth first in child order below the fields of `path` already set,
 // each leaf tested with `verdicts`; stops at the first leaf that passes, marks every other
 // leaf visited as not available.
@@ -24,38 +44,26 @@ public:
     CompletionWalk(CodeTree& codeTree, const LeafVerdicts& verdicts) : tree_(codeTree), verdicts_(verdicts) {}
 
     bool fromLevel1(codeI& path) {
-        auto& n1 = tree_[static_cast<std::size_t>(path.level1)];
-        for (std::size_t i = 0; i < n1.branches.size(); ++i) {
-            path.level2 = static_cast<int>(i);
-            if (fromLevel2(path)) return true;
-        }
-        return false;
+        return anyChild(level1(path).branches, path.level2, [&] { return fromLevel2(path); });
     }
     bool fromLevel2(codeI& path) {
-        auto& n2 = level2(path);
-        for (std::size_t i = 0; i < n2.branches.size(); ++i) {
-            path.level3 = static_cast<int>(i);
-            if (fromLevel3(path)) return true;
-        }
-        return false;
+        return anyChild(level2(path).branches, path.level3, [&] { return fromLevel3(path); });
     }
     bool fromLevel3(codeI& path) {
-        auto& n1 = tree_[static_cast<std::size_t>(path.level1)];
-        auto& n2 = level2(path);
-        auto& n3 = n2.branches[static_cast<std::size_t>(path.level3)];
-        for (std::size_t i = 0; i < n3.branches.size(); ++i) {
-            path.leaf = static_cast<int>(i);
-            codePair& leaf = n3.branches[i];
-            if (leaf.available && verdicts_.passes({n1.index, n2.index, n3.index, leaf.index})) return true;
-            leaf.available = false;
-        }
+        const auto indices = pathIndices(tree_, path, 3);
+        auto& leaves = level2(path).branches[static_cast<std::size_t>(path.level3)].branches;
+        return anyChild(leaves, path.leaf, [&] { return testLeaf(leaves[static_cast<std::size_t>(path.leaf)], indices); });
+    }
+    // A leaf that is not available, or fails, stays (or becomes) not available.
+    bool testLeaf(codePair& leaf, const std::array<int, 4>& indices) {
+        if (leaf.available && verdicts_.passes({indices[0], indices[1], indices[2], leaf.index})) return true;
+        leaf.available = false;
         return false;
     }
 
 private:
-    level2Node& level2(const codeI& path) {
-        return tree_[static_cast<std::size_t>(path.level1)].branches[static_cast<std::size_t>(path.level2)];
-    }
+    level1Node& level1(const codeI& path) { return tree_[static_cast<std::size_t>(path.level1)]; }
+    level2Node& level2(const codeI& path) { return level1(path).branches[static_cast<std::size_t>(path.level2)]; }
     CodeTree& tree_;
     const LeafVerdicts& verdicts_;
 };
@@ -133,52 +141,31 @@ int generator(TesseractState& s, int codeNumber, int type, int count) {
     const int level = std::min(type, static_cast<int>(chooseZ));
     locate(s, e, level, c);
 
+    // The new path joins the complete ones: base tesseracts 0..count - 1 while base
+    // tesseract `count` is chosen, 0..count when the next one's w code is offered.
+    const bool offerNext = level == chooseZ;
     LeafVerdicts verdicts;
+    if (!offerNext || count + 1 < order) prepareVerdicts(verdicts, s, offerNext ? count + 1 : count);
     CompletionWalk walk(s.codeTree, verdicts);
-    auto offer = [&](int index) { s.onoff[static_cast<std::size_t>(index)] = 1; };
+    auto& n1 = s.codeTree[static_cast<std::size_t>(e.level1)]; // set: the call was checked
     switch (level) {
-    case chooseW: {
-        prepareVerdicts(verdicts, s, count);
-        const auto& n1 = s.codeTree[static_cast<std::size_t>(e.level1)];
-        for (std::size_t i = 0; i < n1.branches.size(); ++i) {
-            e.level2 = static_cast<int>(i);
-            if (walk.fromLevel2(e)) offer(n1.branches[i].index);
-        }
+    case chooseW:
+        offerChildren(s, n1.branches, e.level2, [&] { return walk.fromLevel2(e); });
         break;
-    }
-    case chooseX: {
-        prepareVerdicts(verdicts, s, count);
-        const auto& n2 = s.codeTree[static_cast<std::size_t>(e.level1)].branches[static_cast<std::size_t>(e.level2)];
-        for (std::size_t i = 0; i < n2.branches.size(); ++i) {
-            e.level3 = static_cast<int>(i);
-            if (walk.fromLevel3(e)) offer(n2.branches[i].index);
-        }
+    case chooseX:
+        offerChildren(s, n1.branches[static_cast<std::size_t>(e.level2)].branches, e.level3,
+                      [&] { return walk.fromLevel3(e); });
         break;
-    }
     case chooseY: {
-        prepareVerdicts(verdicts, s, count);
-        auto& n3 = s.codeTree[static_cast<std::size_t>(e.level1)]
-                       .branches[static_cast<std::size_t>(e.level2)]
-                       .branches[static_cast<std::size_t>(e.level3)];
         const auto indices = pathIndices(s.codeTree, e, 3);
-        for (std::size_t i = 0; i < n3.branches.size(); ++i) {
-            e.leaf = static_cast<int>(i);
-            codePair& leaf = n3.branches[i];
-            if (leaf.available && verdicts.passes({indices[0], indices[1], indices[2], leaf.index}))
-                offer(leaf.index);
-            else
-                leaf.available = false;
-        }
+        auto& leaves = n1.branches[static_cast<std::size_t>(e.level2)].branches[static_cast<std::size_t>(e.level3)].branches;
+        offerChildren(s, leaves, e.leaf, [&] { return walk.testLeaf(leaves[static_cast<std::size_t>(e.leaf)], indices); });
         break;
     }
-    default: // chooseZ and rebuild
+    default: // chooseZ and rebuild: nothing follows the 16th
         if (count + 1 < order) {
-            prepareVerdicts(verdicts, s, count + 1);
             codeI& f = s.baseCubeCodes[static_cast<std::size_t>(count + 1)];
-            for (std::size_t i = 0; i < s.codeTree.size(); ++i) {
-                f.level1 = static_cast<int>(i);
-                if (walk.fromLevel1(f)) offer(s.codeTree[i].index);
-            }
+            offerChildren(s, s.codeTree, f.level1, [&] { return walk.fromLevel1(f); });
         }
         break;
     }
