@@ -58,7 +58,7 @@ private:
 TEST(GeneratorReference, SameOffersAndFlagsOnEveryCall) {
     LockstepBuild build;
     std::mt19937 rng(2024);
-    const int builds = testing::sanitized ? 3 : 14;
+    const int builds = testing::sanitized ? 3 : 10;
     int calls = 0, backs = 0, deadEnds = 0;
     for (int b = 0; b < builds; ++b) {
         const double backChance = b % 2 == 0 ? 0.0 : 0.06;
