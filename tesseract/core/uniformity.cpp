@@ -59,7 +59,7 @@ std::uint32_t packPath(const std::array<int, 4>& indices) {
 
 namespace {
 
-bool balanced7(unsigned h) { return std::popcount(h & 0x7Fu) == 4; }
+constexpr bool balanced7(unsigned h) { return std::popcount(h & 0x7Fu) == 4; }
 
 // For every h (the h part of an axis of v): which codes of a group, placed on that axis of
 // the new path, leave the XOR unbalanced. Bit 0: A0; bits 1..2: B0, B1; bits 3..10: C0..C7.
@@ -77,7 +77,7 @@ struct UnbalancedTable {
         }
     }
 };
-const UnbalancedTable unbalanced;
+constexpr UnbalancedTable unbalanced{};
 
 // The 16 B/C choices (B index * 8 + C index) left unbalanced by hB on the B axis and hC on
 // the C axis.
