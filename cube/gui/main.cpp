@@ -1,0 +1,86 @@
+// dorvanta: the 8x8x8 magic cube. Start-up and the GLUT callbacks; the callbacks
+// only record input, the controller acts in the idle callback.
+#include <GL/freeglut.h>
+
+#include <cstdlib>
+
+#include "cube/gui/controller.h"
+#include "cube/gui/dorvanta_state.h"
+#include "toolkit/clock.h"
+#include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/save_file.h"
+
+namespace {
+
+dorvanta::DorvantaState state;
+toolkit::GtkSaveDialog saveDialog;
+
+void reshape(int width, int height) {
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 1024, 0, 640, -1000, 1000);
+  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+}
+
+void display() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glutSwapBuffers();
+}
+
+void idle() {
+  dorvanta::controllerPass(state, toolkit::getTime());
+  glutPostRedisplay();
+}
+
+void visibility(int visible) {
+  if (visible == GLUT_VISIBLE) glutIdleFunc(idle);
+}
+
+void mouse(int /*button*/, int buttonState, int /*x*/, int /*y*/) {
+  dorvanta::mouse(state.input, buttonState == GLUT_DOWN);
+}
+
+void posit(int x, int y) {
+  dorvanta::posit(state.input, x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+}
+
+void keyboard(unsigned char key, int /*x*/, int /*y*/) {
+  if (dorvanta::keyboard(state.input, key)) std::exit(0);
+  glutPostRedisplay();
+}
+
+void setOpenGlState() {
+  glEnable(GL_BLEND);
+  glEnable(GL_POINT_SMOOTH);
+  glEnable(GL_LINE_SMOOTH);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_ALWAYS, 0);
+  glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_NORMALIZE);
+  glMatrixMode(GL_PROJECTION);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  glutInit(&argc, argv);
+  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+  glutInitWindowPosition(0, 0);
+  glutInitWindowSize(1024, 640);
+  glutCreateWindow("dorvanta");
+  setOpenGlState();
+  toolkit::setSaveDialog(&saveDialog);
+
+  glutReshapeFunc(reshape);
+  glutDisplayFunc(display);
+  glutVisibilityFunc(visibility);
+  glutKeyboardFunc(keyboard);
+  glutMouseFunc(mouse);
+  glutMotionFunc(posit);
+  glutPassiveMotionFunc(posit);
+  glutMainLoop();
+  return 0;
+}
