@@ -15,7 +15,7 @@ bool sameTesseract(const Tesseract& a, const Tesseract& b) {
 }
 bool sameTable(const CodeTable& a, const CodeTable& b) { return std::equal(&a[0][0], &a[0][0] + 64, &b[0][0]); }
 
-TEST(Building, CompletionKeepsCopiesAndTheCanonicalTable) {
+TEST(TesseractBuilding, CompletionKeepsCopiesAndTheCanonicalTable) {
     auto s = testing::randomTesseract(12);
     EXPECT_EQ(s->completed, 1);
     EXPECT_EQ(s->baseCubeNumber, 16);
@@ -36,7 +36,7 @@ TEST(Building, CompletionKeepsCopiesAndTheCanonicalTable) {
     EXPECT_FALSE(chooseCode(*s, 1)); // nothing more to choose
 }
 
-TEST(Building, ResetBringsBackTheCompletedTesseract) {
+TEST(TesseractBuilding, ResetBringsBackTheCompletedTesseract) {
     auto s = testing::randomTesseract(13);
     codeReverse(s->rawCode, 3);
     codeReorder(*s, s->rawCode);

@@ -14,7 +14,7 @@ namespace {
 
 using Labels = std::vector<std::string>;
 
-TEST(CheckerLabels, TablesAsWritten) {
+TEST(TesseractCheckerLabels, TablesAsWritten) {
     const std::pair<int, Labels> expected[] = {
         {0, {"row", "column", "pillar", "file"}},
         {1, {"w +, x +", "w +, x -", "w +, y +", "w +, y -", "w +, z +", "w +, z -", "x +, y +", "x +, y -", "x +, z +",
@@ -65,7 +65,7 @@ TEST(CheckerLabels, TablesAsWritten) {
     EXPECT_EQ(typeNames()[38], "beaded squares");
 }
 
-TEST(CheckerLabels, MaxSubTypeFollowsTheTypeWhateverTheSubType) {
+TEST(TesseractCheckerLabels, MaxSubTypeFollowsTheTypeWhateverTheSubType) {
     const int counts[typeCount] = {4,  12, 16, 8,  8,  7,  7,  7,  7,  6,  6,  6,  6,  6,  6,  16, 14, 14, 14, 14,
                                    14, 14, 14, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 8,  12};
     auto s = std::make_unique<TesseractState>();
@@ -85,7 +85,7 @@ Cells figure(TesseractState& s, int type, int subType, std::array<int, 4> p) {
     return cells;
 }
 
-TEST(CheckerFigures, ExamplesInEntryOrder) {
+TEST(TesseractCheckerFigures, ExamplesInEntryOrder) {
     auto s = std::make_unique<TesseractState>();
     Cells cells = figure(*s, 1, 1, {0, 0, 0, 0}); // "w +, x -"
     for (int k = 0; k < 16; ++k) EXPECT_EQ(cells[static_cast<std::size_t>(k)], (std::array<int, 4>{k, (16 - k) % 16, 0, 0}));
@@ -132,7 +132,7 @@ TEST(CheckerFigures, ExamplesInEntryOrder) {
 
 // Every figure of every type sums to the magic constant in a finished tesseract, also shown
 // moved by the zero positions and counted from 1.
-TEST(CheckerSums, EveryFigureIsMagic) {
+TEST(TesseractCheckerSums, EveryFigureIsMagic) {
     auto s = testing::randomTesseract(17);
     std::mt19937 rng(3);
     std::uniform_int_distribution<int> pos(0, 15);
@@ -153,7 +153,7 @@ TEST(CheckerSums, EveryFigureIsMagic) {
 }
 
 // The figure's values are those of the shown tesseract at its cells.
-TEST(CheckerSums, ValuesAreThoseShown) {
+TEST(TesseractCheckerSums, ValuesAreThoseShown) {
     auto s = testing::randomTesseract(21);
     s->editwPos = 3, s->editxPos = 15, s->edityPos = 8, s->editzPos = 1, s->traditional = 1;
     rollShownTesseract(*s);

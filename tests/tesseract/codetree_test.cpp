@@ -7,14 +7,14 @@
 namespace tesseract {
 namespace {
 
-class CodeTreeTest : public ::testing::Test {
+class TesseractCodeTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { codeBuilder(tree_); }
     static CodeTree tree_;
 };
-CodeTree CodeTreeTest::tree_;
+CodeTree TesseractCodeTree::tree_;
 
-TEST(Catalogue, ValuesNamesAndFormulaAgree) {
+TEST(TesseractCatalogue, ValuesNamesAndFormulaAgree) {
     const auto cubeCode = makeCubeCode();
     for (int i = 0; i < codeCount; ++i) {
         const int v = cubeCode[static_cast<std::size_t>(i)];
@@ -35,7 +35,7 @@ TEST(Catalogue, ValuesNamesAndFormulaAgree) {
     EXPECT_EQ(codeValue(7), 0x4B4B);
 }
 
-TEST_F(CodeTreeTest, SizesPerLevel) {
+TEST_F(TesseractCodeTree, SizesPerLevel) {
     ASSERT_EQ(tree_.size(), 139u);
     std::size_t level2 = 0, level3 = 0, leaves = 0;
     for (std::size_t i = 0; i < tree_.size(); ++i) {
@@ -55,7 +55,7 @@ TEST_F(CodeTreeTest, SizesPerLevel) {
     EXPECT_EQ(leaves, 49152u);
 }
 
-TEST_F(CodeTreeTest, ChildOrderAndGroupsAlongEveryPath) {
+TEST_F(TesseractCodeTree, ChildOrderAndGroupsAlongEveryPath) {
     const auto& a0 = tree_[0];
     EXPECT_EQ(a0.code, 0x5555);
     EXPECT_EQ(a0.branches[0].index, 1);
@@ -89,7 +89,7 @@ TEST_F(CodeTreeTest, ChildOrderAndGroupsAlongEveryPath) {
     EXPECT_EQ(groupOrders.size(), 24u);
 }
 
-TEST_F(CodeTreeTest, CopyIsDeep) {
+TEST_F(TesseractCodeTree, CopyIsDeep) {
     level1Node copy(tree_[0]);
     copy.branches[0].branches[0].branches[0].available = false;
     EXPECT_TRUE(tree_[0].branches[0].branches[0].branches[0].available);

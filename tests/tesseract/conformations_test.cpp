@@ -32,7 +32,7 @@ int reverse15(int v) {
     return r;
 }
 
-TEST(Reflection, TableAndDCodesReverseTheBaseLine) {
+TEST(TesseractReflection, TableAndDCodesReverseTheBaseLine) {
     const int abc[11] = {0, 2, 1, 10, 6, 8, 4, 9, 5, 7, 3};
     for (int i = 0; i < codeCount; ++i) {
         if (i < 11) {
@@ -46,7 +46,7 @@ TEST(Reflection, TableAndDCodesReverseTheBaseLine) {
 
 // Reflecting an axis of the table moves position q of the tesseract to (16 - q) mod 16;
 // reflecting it again restores table and tesseract.
-TEST(Reflection, MirrorsTheTesseractAndUndoesItself) {
+TEST(TesseractReflection, MirrorsTheTesseractAndUndoesItself) {
     auto s = testing::randomTesseract(5);
     auto mirrored = std::make_unique<TesseractState>();
     const Table original = toTable(s->rawCode);
@@ -71,7 +71,7 @@ TEST(Reflection, MirrorsTheTesseractAndUndoesItself) {
     }
 }
 
-TEST(AxisOrders, TheTwentyFourOrders) {
+TEST(TesseractAxisOrders, TheTwentyFourOrders) {
     const char* expected[24] = {"wxyz", "wxzy", "wyxz", "wyzx", "wzyx", "wzxy", "xwyz", "xwzy",
                                 "xywz", "xyzw", "xzyw", "xzwy", "yxwz", "yxzw", "ywxz", "ywzx",
                                 "yzwx", "yzxw", "zxyw", "zxwy", "zyxw", "zywx", "zwyx", "zwxy"};
@@ -84,11 +84,11 @@ TEST(AxisOrders, TheTwentyFourOrders) {
     }
 }
 
-TEST(CanonicalForm, RowKeyDigits) { EXPECT_EQ(conformationKey(0, 1, 3, 11), 20031); }
+TEST(TesseractCanonicalForm, RowKeyDigits) { EXPECT_EQ(conformationKey(0, 1, 3, 11), 20031); }
 
 // All 384 transforms of a table have the same canonical form: a transform of the table with
 // its rows in ascending key order, which is its own canonical form.
-TEST(CanonicalForm, SameForTheWholeOrbit) {
+TEST(TesseractCanonicalForm, SameForTheWholeOrbit) {
     auto s = testing::randomTesseract(8);
     CodeTable canonical;
     std::copy(&s->rawCode[0][0], &s->rawCode[0][0] + 64, &canonical[0][0]);

@@ -55,7 +55,7 @@ private:
 
 // Random builds choosing uniformly among the offers; some step back now and then, and every
 // build steps back when no code is offered (restarting when that is not allowed).
-TEST(GeneratorReference, SameOffersAndFlagsOnEveryCall) {
+TEST(TesseractGeneratorReference, SameOffersAndFlagsOnEveryCall) {
     LockstepBuild build;
     std::mt19937 rng(2024);
     const int builds = testing::sanitized ? 3 : 10;
@@ -88,7 +88,7 @@ TEST(GeneratorReference, SameOffersAndFlagsOnEveryCall) {
 
 // A build that runs out of offers with 15 base tesseracts complete, stepped back until it
 // completes. The rebuilds forget every exclusion, so the reference starts from the paths.
-TEST(GeneratorReference, DeadEndsStepBackAlike) {
+TEST(TesseractGeneratorReference, DeadEndsStepBackAlike) {
     LockstepBuild build;
     TesseractState& s = build.fast();
     std::mt19937 rng(31);
@@ -121,7 +121,7 @@ TEST(GeneratorReference, DeadEndsStepBackAlike) {
 
 // The precomputed verdicts against the counting test, also for sets of complete paths that
 // already fail.
-TEST(GeneratorReference, LeafVerdictsMatchTheCountingTest) {
+TEST(TesseractGeneratorReference, LeafVerdictsMatchTheCountingTest) {
     auto s = testing::randomTesseract(99);
     std::mt19937 rng(5);
     std::vector<codeI> leaves;

@@ -26,9 +26,9 @@ bool allCells(const TesseractState& s, bool (*pred)(int)) {
     return std::all_of(&s.baseCube[0][0][0][0], &s.baseCube[0][0][0][0] + 65536, pred);
 }
 
-class FirstChoice : public ::testing::TestWithParam<int> {};
+class TesseractFirstChoice : public ::testing::TestWithParam<int> {};
 
-TEST_P(FirstChoice, OffersExactlyTheOtherThreeGroups) {
+TEST_P(TesseractFirstChoice, OffersExactlyTheOtherThreeGroups) {
     const int index = GetParam();
     auto s = std::make_unique<TesseractState>();
     ASSERT_TRUE(chooseCode(*s, index + 1));
@@ -38,9 +38,9 @@ TEST_P(FirstChoice, OffersExactlyTheOtherThreeGroups) {
     for (int z = 0; z < 16; z += 5)
         for (int w = 0; w < 16; ++w) EXPECT_EQ(s->baseCube[z][3][7][w], (codeValue(index) >> (15 - w)) & 1);
 }
-INSTANTIATE_TEST_SUITE_P(Codes, FirstChoice, ::testing::Values(0, 1, 2, 3, 10, 11, 80, 138));
+INSTANTIATE_TEST_SUITE_P(TesseractCodes, TesseractFirstChoice, ::testing::Values(0, 1, 2, 3, 10, 11, 80, 138));
 
-TEST(Generator, RandomBuildsAssembleEveryValueOnceWithTheFirstBaseOnTop) {
+TEST(TesseractGenerator, RandomBuildsAssembleEveryValueOnceWithTheFirstBaseOnTop) {
     auto s = std::make_unique<TesseractState>();
     auto check = std::make_unique<TesseractState>();
     std::mt19937 rng(7);
@@ -68,7 +68,7 @@ TEST(Generator, RandomBuildsAssembleEveryValueOnceWithTheFirstBaseOnTop) {
     EXPECT_GT(finished, 0);
 }
 
-TEST(Generator, RestartOffersEverythingAndClears) {
+TEST(TesseractGenerator, RestartOffersEverythingAndClears) {
     auto s = testing::randomTesseract(3);
     restartBuild(*s);
     EXPECT_TRUE(std::all_of(s->onoff.begin(), s->onoff.end(), [](int o) { return o == 1; }));
@@ -80,7 +80,7 @@ TEST(Generator, RestartOffersEverythingAndClears) {
     EXPECT_EQ(s->alphaNumCode[0][0], "");
 }
 
-TEST(Generator, StepBackToOneBaseOffersItsSuccessorsAgain) {
+TEST(TesseractGenerator, StepBackToOneBaseOffersItsSuccessorsAgain) {
     auto s = std::make_unique<TesseractState>();
     std::mt19937 rng(11);
     for (int i = 0; i < 4; ++i) chooseCode(*s, randomOffered(*s, rng));
@@ -95,7 +95,7 @@ TEST(Generator, StepBackToOneBaseOffersItsSuccessorsAgain) {
     EXPECT_TRUE(std::equal(firstBase.begin(), firstBase.end(), &s->baseCube[0][0][0][0]));
 }
 
-TEST(Generator, BackIsRefusedOutsideItsRange) {
+TEST(TesseractGenerator, BackIsRefusedOutsideItsRange) {
     auto s = std::make_unique<TesseractState>();
     std::mt19937 rng(5);
     while (s->baseCubeNumber < 15) chooseCode(*s, randomOffered(*s, rng)) || (restartBuild(*s), true);
@@ -107,7 +107,7 @@ TEST(Generator, BackIsRefusedOutsideItsRange) {
     }
 }
 
-TEST(Generator, CallsThatNameNoReachableCodeChangeNothing) {
+TEST(TesseractGenerator, CallsThatNameNoReachableCodeChangeNothing) {
     auto s = std::make_unique<TesseractState>();
     ASSERT_TRUE(chooseCode(*s, 12)); // D0 as the w code
     const auto offers = s->onoff;
