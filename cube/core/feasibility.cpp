@@ -193,6 +193,8 @@ class CompletionSearch {
     return flags;
   }
   int candidateCount(int r) const { return counts_[r]; }
+  // After a successful solve: the conformation chosen for each row.
+  int chosen(int r) const { return chosen_[r]; }
   unsigned candidate(int r, int k) const { return candidates_[r][k].vector; }
   int candidateConformation(int r, int k) const { return candidates_[r][k].conformation; }
   bool representative(int r, int k, unsigned symmetries) const {
@@ -222,6 +224,7 @@ class CompletionSearch {
       if (failed_.count(key)) continue;
       const unsigned nextSymmetries =
           symmetriesAfter(symmetries, conformationCodes(cand.conformation));
+      chosen_[best] = cand.conformation;
       if (solve(rest, withTranslate(forbidden, cand.vector), next, nextSymmetries)) return true;
       failed_.insert(key);
     }
@@ -238,6 +241,7 @@ class CompletionSearch {
   int fixed_[kBaseCubeCount][3] = {};
   Candidate candidates_[kBaseCubeCount][kConformationCount];
   int counts_[kBaseCubeCount] = {};
+  int chosen_[kBaseCubeCount] = {};
   std::unordered_set<MemoKey, MemoKeyHash> failed_;
 };
 
@@ -255,6 +259,19 @@ bool vectorsUniform(const uint16_t* vectors, int n) {
   for (int r = 0; r < n; ++r) {
     if (forbidden.contains(vectors[r])) return false;
     forbidden = withTranslate(forbidden, vectors[r]);
+  }
+  return true;
+}
+
+bool findCompletion(const int rows[][3], int n, int completion[][3]) {
+  if (n < 0 || n > kBaseCubeCount || !catalogueList(rows, n)) return false;
+  CompletionSearch search;
+  if (!search.setRows(rows, n)) return false;
+  const unsigned all = (1u << n) - 1;
+  if (!search.solve(all, unbalancedSet(), Basis{}, search.symmetriesOf(all))) return false;
+  for (int r = 0; r < n; ++r) {
+    const auto filled = conformationCodes(search.chosen(r));
+    for (int a = 0; a < 3; ++a) completion[r][a] = filled[a];
   }
   return true;
 }

@@ -29,6 +29,9 @@ bool vectorsUniform(const uint16_t* vectors, int n);
 // Same answer as doesWork(rows, 0, n) for lists of catalogue codes and 0;
 // falls back to doesWork for anything else.
 bool canComplete(const int rows[][3], int n);
+// Like canComplete for catalogue lists, and writes one completion (all rows
+// filled) when there is one.
+bool findCompletion(const int rows[][3], int n, int completion[][3]);
 // result[b] = canComplete of the list with rows[0][axis] set to nocodes[b].
 void completableFirstRowCodes(const int rows[][3], int n, int axis, bool result[kCodeCount]);
 
