@@ -6,6 +6,9 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <utility>
+
+#include <time.h>
 
 #include "tesseract/core/building.h"
 #include "tesseract/core/generator.h"
@@ -18,36 +21,47 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using testing::randomOffered;
 
+// CPU seconds of this thread: unlike the wall clock, not stretched when other work on the
+// machine takes the core away.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One click of a random build: a choice, or a step back when nothing is offered (or, with
 // `backChance`, at random); a restart when neither is possible or the build is complete.
-// Returns the seconds the generator took, 0 for a restart.
-double click(TesseractState& s, std::mt19937& rng, double backChance) {
+// Returns the wall and CPU seconds the click took, zeros for a restart.
+std::pair<double, double> click(TesseractState& s, std::mt19937& rng, double backChance) {
     const int code = randomOffered(s, rng);
     const bool wantBack = backChance > 0 && std::bernoulli_distribution(backChance)(rng);
     const auto start = Clock::now();
+    const double cpuStart = threadSeconds();
     if ((code == 0 || wantBack) && canStepBack(s)) stepBack(s);
     else if (code != 0 && !s.completed) chooseCode(s, code);
     else {
         restartBuild(s);
-        return 0;
+        return {0, 0};
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), threadSeconds() - cpuStart};
 }
 
 // Single generator calls of random builds (step backs included when arg is 1); reports the
-// slowest call seen.
+// slowest call seen, in wall and in CPU time.
 void BM_SingleCall(benchmark::State& state) {
     auto s = std::make_unique<TesseractState>();
     std::mt19937 rng(1);
     const double backChance = state.range(0) ? 0.05 : 0.0;
-    double worst = 0;
+    double worstWall = 0, worstCpu = 0;
     for (auto _ : state) {
-        double seconds = 0;
-        while ((seconds = click(*s, rng, backChance)) == 0) {}
-        worst = std::max(worst, seconds);
-        state.SetIterationTime(seconds);
+        std::pair<double, double> seconds;
+        while ((seconds = click(*s, rng, backChance)).first == 0) {}
+        worstWall = std::max(worstWall, seconds.first);
+        worstCpu = std::max(worstCpu, seconds.second);
+        state.SetIterationTime(seconds.first);
     }
-    state.counters["worst_ms"] = worst * 1e3;
+    state.counters["worst_ms"] = worstWall * 1e3;
+    state.counters["worst_cpu_ms"] = worstCpu * 1e3;
 }
 BENCHMARK(BM_SingleCall)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
