@@ -254,6 +254,36 @@ TEST(BaseCubesMode, EnabledConformations) {
   const auto on = enabled(s, kConformationCount);
   EXPECT_EQ(on.size(), 91u);
   for (const int off : {0, 1, 2, 4, 7}) EXPECT_EQ(s.onoff[off], 0) << off;
+
+  CubeState full;
+  for (const int i : {0, 3, 5, 8, 16, 24, 32, 35, 64}) addBaseCube(full, i);
+  EXPECT_TRUE(enabled(full, kConformationCount).empty());
+}
+
+// The hard states: k base cubes sharing one line on one axis. Every offered
+// option comes with a completion that passes the uniformity test; six A0 rows
+// leave no room for a seventh.
+TEST(FastSearch, RepeatedLinesOffersOnlyCompletableOptions) {
+  CubeState sixRows = testing::toCubeState(testing::repeatedLine(6, 0, 0, 18));
+  setAllCodes(sixRows);
+  EXPECT_EQ(enabled(sixRows, kSlotCount), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  for (int count = 1; count <= 8; ++count)
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (slot == kUnchosenSlot) continue;
+      for (int axis = 0; axis < 3; ++axis) {
+        CubeState s = testing::toCubeState(testing::repeatedLine(count, slot % 3, slot, 3 * count + axis));
+        setAllCodes(s);
+        int list[kBaseCubeCount][3];
+        const int n = optionCodeList(s, list);
+        for (int option = 0; option < kSlotCount; ++option) {
+          if (!s.onoff[option] || option == kUnchosenSlot) continue;
+          list[0][axis] = slotToCode(option);
+          int completion[kBaseCubeCount][3];
+          ASSERT_TRUE(findCompletion(list, n, completion));
+          ASSERT_TRUE(checkCube(completion, n));
+        }
+      }
+    }
 }
 
 }  // namespace
