@@ -98,7 +98,9 @@ TEST(TesseractGenerator, StepBackToOneBaseOffersItsSuccessorsAgain) {
 TEST(TesseractGenerator, BackIsRefusedOutsideItsRange) {
     auto s = std::make_unique<TesseractState>();
     std::mt19937 rng(5);
-    while (s->baseCubeNumber < 15) chooseCode(*s, randomOffered(*s, rng)) || (restartBuild(*s), true);
+    while (s->baseCubeNumber < 15) {
+        if (!chooseCode(*s, randomOffered(*s, rng))) restartBuild(*s); // a dead end: start again
+    }
     EXPECT_TRUE(canStepBack(*s));
     if (int code = randomOffered(*s, rng)) { // a code of the 16th chosen
         chooseCode(*s, code);
