@@ -1,15 +1,130 @@
 #include "cube/gui/controller.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "cube/core/building.h"
+#include "cube/core/file.h"
+#include "cube/core/stage_resets.h"
+#include "cube/core/transformations.h"
+#include "cube/gui/layout.h"
+#include "toolkit/save_file.h"
+
 namespace dorvanta {
 
-void controllerPass(DorvantaState& state, double /*now*/) {
-  InputState& input = state.input;
-  input.upDown = 0;
-  input.upDownSlide = 0;
+namespace {
+
+void restartWithMode(DorvantaState& state, int mode) {
+  cube::restartCube(state.numbers, state.view3d, state.control.cubeDone, state.input.bigCube);
+  state.control.fullCode = mode;
+}
+
+// "Restart" list: items 5..7 start a new cube, 8 ("Reset") returns to the finished cube.
+void restartList(DorvantaState& state) {
+  ControllerState& c = state.control;
+  InputState const& in = state.input;
+  c.startelem = menuItemAt(5, 8, in.mousex, in.mousey);
+  if (in.click != 0) {
+    if (c.startelem >= 5 && c.startelem <= 7) {
+      restartWithMode(state, c.startelem - 5);
+    } else if (c.startelem == 8 && c.cubeDone != 0) {
+      cube::resetTables(state.numbers);
+      cube::resetColorScheme(state.view3d);
+    }
+  }
+  bool const outside = in.mousex < 6 || in.mousex > 154 || in.mousey < 516 || in.mousey > 629;
+  if (in.click != 0 || outside) c.startups = 0;
+}
+
+// "Modify" list: the finished-cube screens and the numbering.
+void modifyList(DorvantaState& state) {
+  ControllerState& c = state.control;
+  InputState& in = state.input;
+  c.startelem = menuItemAt(9, 12, in.mousex, in.mousey);
+  if (in.click != 0) {
+    if (c.startelem == 9) {
+      if (c.cubeDone == 3) {
+        in.bigCube = in.bigCube == 0 ? 1 : 0;
+      } else {
+        if (c.cubeDone == 0) cube::finishCube(state.numbers);
+        c.xCheckSquare = c.xCheckPos;
+        c.yCheckSquare = c.yCheckPos;
+        c.zCheckSquare = c.zCheckPos;
+        c.cubeDone = 3;
+      }
+    } else if (c.startelem == 10 || c.startelem == 11) {
+      cube::gotoTransformation(state.numbers, c.cubeDone, c.startelem);
+      c.xCheckSquare = state.numbers.xposition;
+      c.yCheckSquare = state.numbers.yposition;
+      c.zCheckSquare = state.numbers.zposition;
+    } else if (c.startelem == 12) {
+      state.numbers.bitCode = (state.numbers.bitCode + 1) % 2;
+    }
+  }
+  bool const outside = in.mousex < 6 || in.mousex > 154 || in.mousey < 509 || in.mousey > 629;
+  if (in.click != 0 || outside) c.startups = 0;
+}
+
+void saveCube(DorvantaState& state) {
+  cube::CubeState const& numbers = state.numbers;
+  toolkit::saveFile("Dorvanta", "Save Cube", "cubedrop.txt",
+                    [&numbers](std::ofstream& out) { cube::writeCubeToFile(out, numbers); });
+}
+
+}  // namespace
+
+bool cubeComplete(const DorvantaState& state) {
+  return state.numbers.bcubenum > 8 || state.numbers.questionMarks == 0 ||
+         state.control.cubeDone != 0;
+}
+
+void menuPass(DorvantaState& state, const ControllerServices& services) {
+  ControllerState& c = state.control;
+  InputState const& in = state.input;
+  c.menuelem = menuItemAt(1, 4, in.mousex, in.mousey);
+  // A press opens a list, the release acts on the list item under the mouse.
+  if (in.clickdown != 0 && c.menuelem == 2) c.startups = 1;
+  if (c.startups == 0) c.startelem = 0;
+  if (c.startups == 1) restartList(state);
+  if (in.clickdown != 0 && c.menuelem == 3 && cubeComplete(state)) c.startups = 2;
+  if (c.startups == 2) modifyList(state);
+
+  if (in.click != 0 && c.menuelem == 1 && c.startups == 0 && c.startelem == 0 && c.cubeDone != 0)
+    saveCube(state);
+  // "Quit" lies under "Reset" and "Traditional Cube", which exist only for a finished cube.
+  if (in.click != 0 && c.menuelem == 4 && !(c.startelem != 0 && c.cubeDone != 0) && services.quit)
+    services.quit();
+}
+
+void controllerPass(DorvantaState& state, double now, const ControllerServices& services) {
+  ControllerState& c = state.control;
+  InputState& in = state.input;
+  in.upDown = 0;
+  c.reverse = 0;
+  c.elem = 0;
+  c.translate = 0;
+  in.upDownSlide = 0;
+
+  menuPass(state, services);
+  if (c.cubeDone == 0) {
+    buildScreenPass(state);
+  } else {
+    finishedScreenPass(state, now, services);
+  }
+
   // The one-shot flags are lowered at the end of every pass, so a click is acted on once.
-  input.clickdown = 0;
-  input.click = 0;
-  ++input.count;
+  in.click = 0;
+  in.clickdown = 0;
+  if (in.freezeSymbol == cube::kCenterPoint) {
+    // "Center Point" needs no aiming: it is carried out in the pass that chose it.
+    cube::transformations(state.numbers, state.view3d, in.freezeSymbol, c.cubShift);
+    c.cubeRotate = 1;
+    in.freezeSymbol = 0;
+    // The numbers shown during a later "Reverse Numbers" preview start from the new cube.
+    std::copy(std::begin(state.numbers.cubArray), std::end(state.numbers.cubArray),
+              state.numbers.numberArray);
+  }
+  ++in.count;
 }
 
 }  // namespace dorvanta

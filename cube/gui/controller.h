@@ -1,11 +1,35 @@
 #pragma once
 
+#include <functional>
+
 #include "cube/gui/dorvanta_state.h"
 
 namespace dorvanta {
 
-// One pass of the controller: acts on the input recorded since the last pass,
-// then clears the one-shot flags. `now` is the clock reading for the timed scans.
-void controllerPass(DorvantaState& state, double now);
+// The pick geometry of the small model cube on "Transformations": each face
+// alone (names 15..20), the pairs of opposite faces (15..17), the edge lines (18..23).
+enum class PickGeometry { singleFaces, facePairs, edgeLines };
+
+// What the controller needs from outside the state: picking on the OpenGL model,
+// and ending the program. Tests stand in for both.
+struct ControllerServices {
+  // The pick name under canvas point (x, y) within a size x size square, -1 for none.
+  std::function<int(int x, int y, PickGeometry geometry, double size)> pickSymbol;
+  std::function<void()> quit;
+};
+
+// One pass of the controller (the idle callback): acts on the input recorded
+// since the last pass, then clears the one-shot flags. `now` is the clock
+// reading for the timed scans and animations.
+void controllerPass(DorvantaState& state, double now, const ControllerServices& services);
+
+// The cube may be finished: nine base cubes, no open slot, or already finished.
+bool cubeComplete(const DorvantaState& state);
+
+// The parts of a pass, in the order the pass runs them.
+void menuPass(DorvantaState& state, const ControllerServices& services);
+void buildScreenPass(DorvantaState& state);
+void finishedScreenPass(DorvantaState& state, double now, const ControllerServices& services);
+void magicConstantPass(DorvantaState& state, double now);
 
 }  // namespace dorvanta

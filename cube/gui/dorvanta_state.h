@@ -1,16 +1,61 @@
 #pragma once
 
 #include "cube/core/cube_state.h"
+#include "cube/core/transform_state.h"
 #include "cube/gui/code_labels.h"
 #include "cube/gui/input.h"
 
 namespace dorvanta {
 
-// Everything the cube program keeps for its whole run: the cube's tables, the
-// recorded input and the labels of the conformations.
+// What the controller keeps between passes: the screen shown, what lies under
+// the mouse and the choices of the finished-cube screens.
+struct ControllerState {
+  int cubeDone = 0;   // 0 building; 1 Transformations; 2 Base Line Editor; 3 Magic Constant
+  int fullCode = 0;   // build mode: 0 Base Lines, 1 Base Line Array, 2 Base Cubes
+  int startups = 0;   // open pop-up list: 0 none, 1 "Restart", 2 "Modify"
+  int menuelem = 0;   // menu item 1..4 under the mouse
+  int startelem = 0;  // list item 5..12 under the mouse
+  int elem = 1;       // choice under the mouse on a build screen
+  int popups = 0;     // an option list of Base Line Array mode is open
+  int popDrag = 0;    // a column or row is being dragged (set by the display)
+  int reverse = 0;    // Reverse button under the mouse, 1..3
+  int translate = 0;  // zero-position field under the mouse, 1..3
+
+  // Finished-cube screens.
+  int xpos = 0, ypos = 0, zpos = 0;                       // cell under the mouse (Transformations)
+  int xCheckSquare = 0, yCheckSquare = 0, zCheckSquare = 0;  // slider values / anchored cell
+  int xCheckPos = 0, yCheckPos = 0, zCheckPos = 0;        // check position on Magic Constant
+  int slider = 0;        // slider knob under the mouse, 1..3
+  int cubShift = 0;      // item under the mouse on Transformations
+  int cubeRotate = 1;    // 1 while no operation is chosen or running
+  int preSelection = 0;  // face 0..5 under the mouse while aiming
+  int transform = 0;     // a view change is running
+  double starttimer = 0;
+
+  // Magic Constant.
+  int checkType = 0, orientationType = 0;
+  int scant = 0, scanp = 0;              // scan buttons under the mouse
+  int scantActive = 0, scanpActive = 0;  // 0 off, 1 timed, 2 every pass
+  double typeTimer = 0, positionTimer = 0;
+};
+
+// What only the display advances: the animations and the reversal of the numbers.
+struct ViewState {
+  double priorTime = 0;
+  cube::vector angularVelocityVector{0, 0, 0};
+  int priorMousex = 0, priorMousey = 0;
+  int backtosquares = 0;
+  int invCount = 0;
+  double inverseTimer = 0;
+};
+
+// Everything the cube program keeps for its whole run.
 struct DorvantaState {
   cube::CubeState numbers;
+  cube::TransformState view3d;  // face colours, frame, rotation and orientation of the model
   InputState input;
+  ControllerState control;
+  ViewState animation;
   FullCodeArray fullCodeArray{};
 
   DorvantaState() { fillFullCodeArray(fullCodeArray); }

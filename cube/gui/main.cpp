@@ -15,6 +15,12 @@ namespace {
 dorvanta::DorvantaState state;
 toolkit::GtkSaveDialog saveDialog;
 
+int pickOnModel(int /*x*/, int /*y*/, dorvanta::PickGeometry /*geometry*/, double /*size*/) {
+  return -1;
+}
+
+const dorvanta::ControllerServices services{pickOnModel, [] { std::exit(0); }};
+
 void reshape(int width, int height) {
   glViewport(0, 0, width, height);
   glMatrixMode(GL_PROJECTION);
@@ -29,7 +35,7 @@ void display() {
 }
 
 void idle() {
-  dorvanta::controllerPass(state, toolkit::getTime());
+  dorvanta::controllerPass(state, toolkit::getTime(), services);
   glutPostRedisplay();
 }
 

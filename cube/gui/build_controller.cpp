@@ -1,0 +1,101 @@
+// The controller of the three build screens: what lies under the mouse and what
+// a click chooses.
+#include "cube/core/building.h"
+#include "cube/core/setbuttons.h"
+#include "cube/gui/controller.h"
+
+namespace dorvanta {
+
+namespace {
+
+bool within(int v, int low, int high) { return low <= v && v <= high; }
+
+void baseLinesPass(DorvantaState& state) {
+  InputState const& in = state.input;
+  ControllerState& c = state.control;
+  for (int b = 0; b < cube::kCodeCount; ++b)
+    if (state.numbers.onoff[b] != 0 && within(in.mousex, 160 + 75 * b, 230 + 75 * b) &&
+        in.mousey > 541 && in.mousey <= 582)
+      c.elem = b + 1;
+  if (in.click != 0 && c.elem >= 1 && c.elem <= 11) cube::addBaseLine(state.numbers, c.elem - 1);
+}
+
+// Slots, column heads, axis names and reverse buttons while no option list is open.
+void arrayTablePass(DorvantaState& state) {
+  InputState& in = state.input;
+  ControllerState& c = state.control;
+  for (int col = 0; col < 9; ++col) {
+    for (int r = 0; r < 3; ++r)
+      if (within(in.mousex, 197 + 80 * col, 273 + 80 * col) &&
+          within(in.mousey, 581 - 37 * r, 614 - 37 * r))
+        c.elem = 12 + 3 * col + r;
+    if (within(in.mousex, 203 + 80 * col, 269 + 80 * col) && in.mousey > 618 && in.mousey <= 637)
+      in.upDown = col + 1;
+  }
+  for (int r = 0; r < 3; ++r) {
+    if (within(in.mousex, 128, 194) && within(in.mousey, 588 - 37 * r, 606 - 37 * r))
+      in.upDown = 10 + r;
+    if (within(in.mousex, 918, 936) && within(in.mousey, 582 - 37 * r, 612 - 37 * r))
+      c.reverse = r + 1;
+  }
+  if (in.click == 0) return;
+  if (c.reverse != 0) cube::reverseAxis(state.numbers, c.reverse - 1);
+  if (c.elem >= 12 && c.elem <= 38 && c.popDrag == 0) {
+    state.numbers.freezeelem = c.elem;
+    c.popups = 1;
+    state.numbers.pick = c.elem - 12;
+    cube::setAllCodes(state.numbers);
+  }
+}
+
+// The option list of slot freezeelem - 12: a 4 x 3 block over the slot.
+void arrayOptionsPass(DorvantaState& state) {
+  InputState const& in = state.input;
+  ControllerState& c = state.control;
+  int const slot = state.numbers.freezeelem - 12;
+  int const col = slot / 3, r = slot % 3;
+  for (int o = 0; o < cube::kSlotCount; ++o) {
+    int const left = 176 + 80 * col + 31 * (o % 4);
+    int const top = 637 - 37 * r - 25 * (o / 4);
+    if (state.numbers.onoff[o] != 0 && within(in.mousex, left, left + 29) &&
+        within(in.mousey, top - 23, top))
+      c.elem = 40 + o;
+  }
+  if (in.click != 0 && c.elem >= 40 && c.elem <= 51) {
+    state.numbers.freezeelem = 0;
+    c.popups = 0;
+    cube::setSlot(state.numbers, slot, c.elem - 40);
+  }
+}
+
+void baseCubesPass(DorvantaState& state) {
+  InputState const& in = state.input;
+  ControllerState& c = state.control;
+  cube::CubeState const& s = state.numbers;
+  int const last = s.bcubenum > 0 ? s.showFullCodes[s.bcubenum - 1] : -1;
+  for (int i = 0; i < cube::kConformationCount; ++i) {
+    if (s.onoff[i] == 0 && i != last) continue;
+    if (within(in.mousex, 160 + 53 * (i % 16), 207 + 53 * (i % 16)) &&
+        within(in.mousey, 615 - 21 * (i / 16), 633 - 21 * (i / 16)))
+      c.elem = i + 1;
+  }
+  if (in.click != 0 && c.elem >= 1 && c.elem <= 96) cube::addBaseCube(state.numbers, c.elem - 1);
+}
+
+}  // namespace
+
+void buildScreenPass(DorvantaState& state) {
+  switch (state.control.fullCode) {
+    case 0: baseLinesPass(state); break;
+    case 1:
+      if (state.numbers.freezeelem == 0) {
+        arrayTablePass(state);
+      } else {
+        arrayOptionsPass(state);
+      }
+      break;
+    default: baseCubesPass(state); break;
+  }
+}
+
+}  // namespace dorvanta

@@ -1,0 +1,31 @@
+#pragma once
+// The fixed rectangles of the cube program's menus and buttons, shared by the
+// controller (hit tests) and the display (labels and outlines).
+
+namespace dorvanta {
+
+struct CanvasRect {
+  float left, bottom, right, top, z;
+};
+
+// Menu items 1..4 ("Save", "Restart", "Modify", "Quit"), the "Restart" list
+// 5..8 and the "Modify" list 9..12: item i is buildText[i - 1].
+extern const CanvasRect buildText[12];
+// The ten buttons of "Transformations", items 5..14: endText[item - 5].
+extern const CanvasRect endText[10];
+// The 20 magic constant types and the four sub types of "Magic Constant".
+extern const CanvasRect checkText[20];
+extern const CanvasRect orientationText[4];
+
+// Menu and list items: left <= x <= right, bottom - 3 <= y <= top - 3.
+bool overMenuItem(const CanvasRect& r, int x, int y);
+// The highest-numbered item first..last (1-based) under the mouse, 0 for none.
+int menuItemAt(int first, int last, int x, int y);
+
+// Squares view: the cell of layer z, row y, column x sits around
+// (28 + 256 (z mod 4) + 29 x, top - 256 (z div 4) - 29 y); top is 483 on
+// "Transformations" and 484 on "Magic Constant". Returns false when no cell
+// centre is closer than 14.5 on both axes.
+bool squaresCellAt(int mousex, int mousey, int top, int& x, int& y, int& z);
+
+}  // namespace dorvanta
