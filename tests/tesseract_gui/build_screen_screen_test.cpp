@@ -9,8 +9,6 @@ using testing::placed;
 using toolkit::alignCenter;
 using toolkit::alignLeft;
 
-::testing::Environment* const window = ::testing::AddGlobalTestEnvironment(new testing::GlutWindow);
-
 constexpr std::array<float, 3> yellow{1, 1, 0}, black{0, 0, 0}, gray{0.7f, 0.7f, 0.7f}, blue{0, 0, 1};
 
 using BuildScreen = testing::Screen;

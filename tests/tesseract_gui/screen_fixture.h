@@ -34,6 +34,9 @@ class GlutWindow : public ::testing::Environment {
   }
 };
 
+// One window for every screen test of the program (an inline variable: registered once).
+inline ::testing::Environment* const glutWindow = ::testing::AddGlobalTestEnvironment(new GlutWindow);
+
 class Screen : public ::testing::Test {
  protected:
   Driver d;
