@@ -1,0 +1,120 @@
+#include "hypercube/gui/controller.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "hypercube/core/checker.h"
+#include "hypercube/core/file.h"
+#include "hypercube/core/generator.h"
+#include "hypercube/gui/key_entry.h"
+#include "toolkit/save_file.h"
+
+namespace sorimath {
+namespace {
+
+bool clicked(const SorimathState& state, int picked) { return state.click != 0 && picked != 0; }
+
+void saveHypercube(const SorimathState& state) {
+  toolkit::saveFile("Sorimath", "Save Hypercube", "hypercubedrop.txt", [&state](std::ofstream& out) {
+    hypercube::writeCubeToFile(out, state.showHypercube, state.alphaBaseLines);
+  });
+}
+
+// The knob under the mouse can be grabbed by the next press. Once the mouse
+// leaves every knob, a press grabs nothing, and a knob being dragged stays the
+// one dragged.
+void findKnobUnderMouse(SorimathState& state) {
+  if (state.drag != 0) return;
+  state.upDown = 0;
+  state.slider = 0;
+  for (int k = 0; k < 5; ++k) {
+    const int knob = 12 * state.slide[k];
+    if (state.mousex >= 382 + 50 * k && state.mousex <= 402 + 50 * k &&
+        state.mousey >= 454 - knob && state.mousey <= 466 - knob) {
+      state.upDown = 1;
+      state.slider = k + 1;
+    }
+  }
+  const int knob = 16 * state.subType;
+  if (state.mousex >= 643 && state.mousex <= 663 && state.mousey >= 390 - knob &&
+      state.mousey <= 402 - knob) {
+    state.upDown = 1;
+    state.slider = 6;
+  }
+}
+
+void checkerScreenPass(SorimathState& state) {
+  if (clicked(state, state.savePicked)) saveHypercube(state);
+  if (clicked(state, state.patternPicked)) state.type = state.patternPicked - 1;
+  findKnobUnderMouse(state);
+  if (clicked(state, state.scantPicked)) state.scantActive = (state.scantActive + 1) % 3;
+  if (clicked(state, state.scanpPicked)) state.scanpActive = (state.scanpActive + 1) % 3;
+  hypercube::addCheck(state);
+}
+
+void verifyAndComplete(SorimathState& state) {
+  if (clicked(state, state.verifyPicked)) hypercube::validate(state, state.scand);
+  if (state.good == 10) {
+    hypercube::fillMagicLines(state, state.baseLines, 25);
+    hypercube::keepFinishedHypercube(state);
+    state.hyperDone = 1;
+  }
+}
+
+void editScreenPass(SorimathState& state, const TrialBudget& budget) {
+  const SearchInput input = searchInput(state);
+  applyKey(state);
+  verifyAndComplete(state);
+  rowSearchStep(state, input, budget);
+  dScanStep(state, input, budget);
+  eScanStep(state, input, budget);
+  eGroupStep(state, input, budget);
+  state.typeCode = 0;
+  static_cast<void>(std::rand());  // one draw per pass moves the search's random sequence on
+}
+
+// Slow steps are paced by the clock, fast ones happen on every pass.
+bool stepIsDue(int active, double& timer, double period, double now) {
+  if (active == 2) return true;
+  if (active == 1 && now - timer >= period) {
+    timer = now;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void stepSubType(SorimathState& state) {
+  if (++state.subType > state.maxSubType - 1) {
+    state.subType = 0;
+    state.type = (state.type + 1) % hypercube::additionTypes;
+  }
+}
+
+void stepPosition(SorimathState& state) {
+  for (int& position : state.slide) {
+    if (++position < 32) return;
+    position = 0;
+  }
+}
+
+PassResult controllerPass(SorimathState& state, double now, const TrialBudget& budget) {
+  if (clicked(state, state.exitPicked)) return PassResult::quit;
+  if (state.hyperDone) {
+    checkerScreenPass(state);
+  } else {
+    editScreenPass(state, budget);
+  }
+  if (state.click != 0) {
+    state.drag = 0;
+    state.slider = 0;
+    state.upDown = 0;
+  }
+  if (stepIsDue(state.scantActive, state.typeTimer, 1.0, now)) stepSubType(state);
+  if (stepIsDue(state.scanpActive, state.positionTimer, 0.3, now)) stepPosition(state);
+  state.click = 0;
+  return PassResult::goOn;
+}
+
+}  // namespace sorimath

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hypercube/gui/searches.h"
+#include "hypercube/gui/sorimath_state.h"
+
+namespace sorimath {
+
+enum class PassResult { goOn, quit };
+
+// One pass of the controller (the idle callback): acts on the click and key
+// recorded since the last pass, runs the searches within the trial budget,
+// steps the checker's automatic scans by the clock reading `now`, then clears
+// the one-shot input. Returns quit after a click on "EXIT". SAVE uses the Save
+// dialog installed with toolkit::setSaveDialog.
+PassResult controllerPass(SorimathState& state, double now, const TrialBudget& budget);
+
+// The checker's automatic stepping: the next sub type (then the next type), and
+// the next position (v fastest, like an odometer in base 32).
+void stepSubType(SorimathState& state);
+void stepPosition(SorimathState& state);
+
+}  // namespace sorimath

@@ -1,0 +1,131 @@
+// The edit screen: the candidate list and the verify, search, scan and E group
+// controls with their messages.
+#include <string>
+
+#include "hypercube/core/baselines.h"
+#include "hypercube/gui/grids.h"
+#include "hypercube/gui/screen_parts.h"
+#include "toolkit/gui/canvas_text.h"
+
+namespace sorimath {
+namespace {
+
+using toolkit::alignCenter;
+using toolkit::alignRight;
+using toolkit::glWrite;
+
+void label(float y, const char* text) { glWrite(512, y, 5, alignCenter, h18, yellow, "%s", text); }
+void message(float y, const char* text) { glWrite(512, y, 5, alignCenter, h12, yellow, "%s", text); }
+
+// A two-line message centred on y.
+void messagePair(float y, const char* first, const std::string& second) {
+  message(y + 10, first);
+  message(y - 10, second.c_str());
+}
+
+std::string rowsNotValid(const SorimathState& state) {
+  return "base hypercubes 1-" + std::to_string(state.order - 1) + " is not valid";
+}
+
+void candidateList(const SorimathState& state) {
+  glWrite(960, 610, 5, alignRight, h18, yellow, "POTENTIAL NEXT BASE LINES");
+  if (state.headings == 0) tableLabels(744, 692);
+  glColor4fv(ghost);
+  potGridButtons.draw();
+  for (int r = 0; r < 25; ++r) {
+    for (int c = 0; c < 5; ++c) {
+      glWrite(743.0f + 50.0f * static_cast<float>(c), 561.0f - 20.0f * static_cast<float>(r), 5,
+              alignCenter, h12, yellow, state.potBaseLines[r][c]);
+    }
+  }
+}
+
+void verifyArea(const SorimathState& state) {
+  if (state.good == 0 && (state.warning == 0 || state.warning > 4)) label(500, "VERIFY");
+  if (state.good == 1 || state.good == 2) label(500, hypercube::goodText(state.good));
+  outline(state.verifySelected);
+  if (state.warning >= 1 && state.warning <= 4) message(500, hypercube::warningText(state.warning));
+}
+
+// A running search's label alternates between two texts from frame to frame.
+const char* blink(SorimathState& state, const char* on, const char* off) {
+  state.searching ^= 1;
+  return state.searching ? on : off;
+}
+
+void searchArea(SorimathState& state) {
+  const bool running = state.doSearch != 0 && state.good != 2;
+  label(450, running ? blink(state, "SEARCHING", "STILL") : "SEARCH");
+  outline(state.searchSelected);
+}
+
+void dScanArea(SorimathState& state) {
+  if (state.warning == 5) {
+    messagePair(400, "last row needs A, B, C, and E base lines", "D base line in last row must be blank");
+  } else if (state.scand == 0) {
+    if (state.warning == 7) {
+      messagePair(400, "intermediate hypercube composed of", rowsNotValid(state));
+    } else {
+      label(400, "SCAN D'S");
+    }
+  } else {
+    const std::string tried = std::to_string(state.dValue - 1);
+    label(400, blink(state, "SEARCHING", tried.c_str()));
+  }
+  outline(state.scandSelected);
+}
+
+void eScanArea(SorimathState& state) {
+  if (state.warning == 6 || state.scane == 0) {
+    if (state.warning == 6) {
+      messagePair(350, "last row needs A, B, C, and D base lines", "E base line in last row must be blank");
+    } else if (state.warning == 8) {
+      messagePair(350, "intermediate hypercube composed of", rowsNotValid(state));
+    } else {
+      label(350, "SCAN E's");
+    }
+  } else {
+    label(350, blink(state, "SEARCHING", "STILL"));
+  }
+  outline(state.scaneSelected);
+}
+
+void eGroupArea(const SorimathState& state) {
+  if (state.warning > 8 || state.eSet == 0) {
+    switch (state.warning) {
+      case 9:
+        messagePair(300, "last row needs A, B, C, and D base lines", "E base line in last row must be blank");
+        break;
+      case 10:
+        messagePair(300, "intermediate hypercube composed of", rowsNotValid(state));
+        break;
+      case 11:
+        messagePair(300, "an E group consists of 5 E's in a column",
+                    "in column " + std::to_string(state.eSpot + 1) + " there are already more than four");
+        break;
+      case 12:
+        messagePair(300, ("the intermediate grouping of " + std::to_string(state.member - 1) + " E's").c_str(),
+                    "in column " + std::to_string(state.eSpot + 1) + " is not compatible");
+        break;
+      default:
+        if (state.warning <= 8) label(300, "E GROUP");
+    }
+  } else {
+    label(300, "SEARCHING");
+  }
+  outline(state.eSetSelected);
+}
+
+}  // namespace
+
+void drawEditScreen(SorimathState& state) {
+  outline(state.codeGridSelected);
+  candidateList(state);
+  verifyArea(state);
+  searchArea(state);
+  dScanArea(state);
+  eScanArea(state);
+  eGroupArea(state);
+}
+
+}  // namespace sorimath

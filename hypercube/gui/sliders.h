@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hypercube/gui/sorimath_state.h"
+
+// The checker screen's six slider knobs (positions v to z, then the sub type).
+// Dragging follows the frames: each frame moves the dragged slider's value to
+// the mouse and places its knob there.
+namespace sorimath {
+
+struct Knob {
+  float x[3];
+  float y[3];
+  bool dragged;  // drawn at the mouse, highlighted
+};
+
+inline constexpr int knobCount = 6;
+
+// Applies a drag in progress to slide or subType, keeps subType within the
+// current type, and returns where each knob is drawn (a triangle pointing right).
+void dragSliders(SorimathState& state, Knob (&knobs)[knobCount]);
+
+}  // namespace sorimath

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "hypercube/core/state.h"
+#include "toolkit/rectangles.h"
+
+// The whole state of Sorimath: the numbers (base-line table, candidate list,
+// magic lines, validation and search results, checker) inherited from the core,
+// plus what the input callbacks record, the hover state of every button grid
+// and the controller's flags. The GLUT callbacks reach one instance; tests
+// build their own.
+namespace sorimath {
+
+// The highlight rect of a grid when the mouse is not over it.
+inline constexpr toolkit::rect noHighlight{0, 0, 0, 0, 5.0f};
+
+struct SorimathState : hypercube::HypercubeState {
+  // Recorded input.
+  int mousex = 0, mousey = 0;  // canvas position, y upwards
+  int click = 0;               // a button went up since the last controller pass
+  int drag = 0;                // a slider is being dragged
+  int upDown = 0;              // the mouse is over a slider knob: a press grabs it
+  int slider = 0;              // 1 to 5 position sliders v to z, 6 the sub-type slider
+  int typeCode = 0;            // pending key: 1-10 digits 0-9, 11-15 letters A-E, 100 Delete
+
+  // Hover state of the grids: highlight rect and picked value (cell index + 1,
+  // 0 = the mouse is not over the grid).
+  toolkit::rect codeGridSelected = noHighlight;
+  int codeGridPos = 0;
+  toolkit::rect potGridSelected = noHighlight;
+  int potGridPos = 0;
+  toolkit::rect exitSelected = noHighlight;
+  int exitPicked = 0;
+  toolkit::rect saveSelected = noHighlight;
+  int savePicked = 0;
+  toolkit::rect verifySelected = noHighlight;
+  int verifyPicked = 0;
+  toolkit::rect searchSelected = noHighlight;
+  int searchPicked = 0;
+  toolkit::rect patternSelected = noHighlight;
+  int patternPicked = 0;
+  toolkit::rect scanpSelected = noHighlight;
+  int scanpPicked = 0;
+  toolkit::rect scantSelected = noHighlight;
+  int scantPicked = 0;
+  toolkit::rect scandSelected = noHighlight;
+  int scandPicked = 0;
+  toolkit::rect scaneSelected = noHighlight;
+  int scanePicked = 0;
+  toolkit::rect eSetSelected = noHighlight;
+  int eSetPicked = 0;
+
+  // Controller.
+  int hyperDone = 0;  // 0 edit screen, 1 checker screen (for good)
+  int doSearch = 0;   // the row search runs
+  int scand = 0;      // the D scan runs
+  int scane = 0;      // the E scan runs
+  int eSet = 0;       // the E group search runs
+  int headings = 0;   // 1: the candidate list holds single lines (no row numbers or headings)
+  int scantActive = 0;  // stepping of the sub type: 0 off, 1 slow, 2 fast
+  int scanpActive = 0;  // stepping of the position: 0 off, 1 slow, 2 fast
+  double typeTimer = 0;      // time of the last slow sub-type step
+  double positionTimer = 0;  // time of the last slow position step
+
+  // Screen: flips every frame while a search runs, to make its label blink.
+  int searching = 0;
+};
+
+}  // namespace sorimath

@@ -1,0 +1,164 @@
+// Sorimath's checker screen: addition types, sliders and the timed scans.
+#include <gtest/gtest.h>
+
+#include "hypercube/gui/sliders.h"
+#include "sorimath_driver.h"
+
+namespace sorimath::testing {
+namespace {
+
+// A finished hypercube on the checker screen.
+class SorimathChecker : public ::testing::Test {
+ protected:
+  static Driver finished() {
+    Driver d;
+    d.typeValidRows(25);
+    d.click(verifyAt);
+    EXPECT_EQ(d.state.hyperDone, 1);
+    return d;
+  }
+  void SetUp() override {
+    static const Driver done = finished();
+    d.state = done.state;
+  }
+  Driver d;
+};
+
+TEST_F(SorimathChecker, AClickOnAnAdditionTypeSelectsItAndItsSubTypes) {
+  d.click(additionType(6));
+  EXPECT_EQ(d.state.type, 6);
+  EXPECT_EQ(d.state.maxSubType, 16);
+  // The 5-D diagonal "v+,w+,x+,y+,z+" from (0, 0, 0, 0, 0) runs through (j, j, j, j, j).
+  EXPECT_EQ(d.state.addPos[7][0], 7);
+  EXPECT_EQ(d.state.addPos[7][4], 7);
+}
+
+TEST_F(SorimathChecker, TypesScanOncePerSecondWhenSlowAndWrapAfterTheLastType) {
+  d.now = 10.0;
+  d.click(scanTypesAt);
+  EXPECT_EQ(d.state.scantActive, 1);
+  d.point(nowhere);
+  EXPECT_EQ(d.state.subType, 1);  // the first slow step comes at once
+  const struct {
+    double now;
+    int type, subType;
+  } steps[] = {{10.5, 0, 1}, {11.0, 0, 2}, {11.9, 0, 2}, {12.0, 0, 3}, {13.0, 0, 4},
+               {14.0, 1, 0}};  // after "fifth" comes "2-D diagonals" sub type 0
+  for (const auto& step : steps) {
+    d.now = step.now;
+    d.pass();
+    EXPECT_EQ(d.state.type, step.type) << step.now;
+    EXPECT_EQ(d.state.subType, step.subType) << step.now;
+  }
+  d.state.type = 7;
+  d.state.subType = 15;
+  d.now = 15.0;
+  d.pass();
+  EXPECT_EQ(d.state.type, 0);
+  EXPECT_EQ(d.state.subType, 0);
+  // Fast: every pass; then off.
+  d.click(scanTypesAt);
+  EXPECT_EQ(d.state.scantActive, 2);
+  const int subType = d.state.subType;
+  d.pass();
+  EXPECT_EQ(d.state.subType, subType + 1);
+  d.click(scanTypesAt);
+  EXPECT_EQ(d.state.scantActive, 0);
+  d.pass();
+  EXPECT_EQ(d.state.subType, subType + 1);
+}
+
+TEST_F(SorimathChecker, PositionsScanLikeAnOdometer) {
+  d.click(scanPositionsAt);
+  d.click(scanPositionsAt);
+  ASSERT_EQ(d.state.scanpActive, 2);
+  d.point(nowhere);
+  for (int i = 0; i < 30; ++i) d.pass();
+  EXPECT_EQ(d.state.slide[0], 31);
+  d.pass();
+  EXPECT_EQ(d.state.slide[0], 0);
+  EXPECT_EQ(d.state.slide[1], 1);
+  for (int& s : d.state.slide) s = 31;
+  d.pass();
+  for (int s : d.state.slide) EXPECT_EQ(s, 0);
+  // Slow: every 0.3 s.
+  d.click(scanPositionsAt);
+  d.click(scanPositionsAt);
+  ASSERT_EQ(d.state.scanpActive, 1);
+  const int v = d.state.slide[0];
+  d.now = 100.2;
+  d.pass();
+  d.now = 100.3;
+  d.pass();
+  EXPECT_EQ(d.state.slide[0], v + 1);
+  d.now = 100.49;
+  d.pass();
+  EXPECT_EQ(d.state.slide[0], v + 1);
+  d.now = 100.6;
+  d.pass();
+  EXPECT_EQ(d.state.slide[0], v + 2);
+  EXPECT_EQ(d.state.sumNums[32], 536870896);
+}
+
+TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
+  Knob knobs[knobCount];
+  // Grab the w knob (position 0: y 457 to 469) and drag it below its track.
+  d.point({392 + 50, 460});
+  d.pass();
+  EXPECT_EQ(d.state.upDown, 1);
+  EXPECT_EQ(d.state.slider, 2);
+  mouse(d.state, true);
+  d.point({392 + 50, 40});
+  d.pass();
+  dragSliders(d.state, knobs);
+  EXPECT_EQ(d.state.slide[1], 31);
+  EXPECT_TRUE(knobs[1].dragged);
+  EXPECT_FLOAT_EQ(knobs[1].y[1], 91);
+  // Above the top of the track.
+  d.point({392 + 50, 600});
+  dragSliders(d.state, knobs);
+  EXPECT_EQ(d.state.slide[1], 0);
+  d.point({392 + 50, 469 - 12 * 9 - 5});
+  dragSliders(d.state, knobs);
+  EXPECT_EQ(d.state.slide[1], 9);
+  mouse(d.state, false);
+  d.pass();
+  EXPECT_EQ(d.state.drag, 0);
+  EXPECT_EQ(d.state.addPos[0][1], 9);
+  dragSliders(d.state, knobs);
+  EXPECT_FALSE(knobs[1].dragged);
+  EXPECT_FLOAT_EQ(knobs[1].y[1], 463 - 12 * 9);
+
+  // The sub-type slider: "2-D diagonals" sub type 17, then "1-D lines" keeps the last sub type.
+  d.click(additionType(1));
+  d.point({653, 396});
+  d.pass();
+  EXPECT_EQ(d.state.slider, 6);
+  mouse(d.state, true);
+  d.point({653, 396 - 16 * 17});
+  dragSliders(d.state, knobs);
+  EXPECT_EQ(d.state.subType, 17);
+  mouse(d.state, false);
+  d.click(additionType(0));
+  dragSliders(d.state, knobs);
+  EXPECT_EQ(d.state.subType, 4);
+}
+
+TEST_F(SorimathChecker, APressAwayFromEveryKnobGrabsNothing) {
+  d.point({392, 460});  // over the v knob ...
+  d.pass();
+  EXPECT_EQ(d.state.upDown, 1);
+  d.point(scanTypesAt);  // ... then away, and a press on "scan" "types"
+  d.pass();
+  mouse(d.state, true);
+  Knob knobs[knobCount];
+  dragSliders(d.state, knobs);
+  EXPECT_EQ(d.state.drag, 0);
+  EXPECT_EQ(d.state.slide[0], 0);
+  mouse(d.state, false);
+  d.pass();
+  EXPECT_EQ(d.state.scantActive, 1);
+}
+
+}  // namespace
+}  // namespace sorimath::testing

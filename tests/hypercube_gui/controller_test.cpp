@@ -1,0 +1,127 @@
+// Sorimath's controller: verification, completion, saving and leaving.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "hypercube/core/baselines.h"
+#include "hypercube/core/file.h"
+#include "hypercube/core/generator.h"
+#include "sorimath_driver.h"
+#include "toolkit/save_file.h"
+
+namespace sorimath::testing {
+namespace {
+
+TEST(SorimathVerify, ShowsTheResultOrTheTablesFault) {
+  const auto valid = rowsOf(validTable);
+  const struct {
+    const char* name;
+    const char* table;
+    int warning;
+    int good;
+  } cases[] = {
+      {"four valid rows", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C4 / C7 B1 D17 A0 E4835 / A0 C5 B1 D35 E25439",
+       0, 1},
+      {"two equal rows", "B1 A0 E7114 D106 C7 / B1 A0 E7114 D106 C7", 0, 2},
+      {"empty table", "", 1, 0},
+      {"first row incomplete", "B1 A0 E7114 D106 - / A0 E20345 D66 B1 C4", 1, 0},
+      {"partial row", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 -", 2, 0},
+      {"letter without index", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C", 2, 0},
+      {"skipped row", "B1 A0 E7114 D106 C7 / - - - - - / C7 B1 D17 A0 E4835", 3, 0},
+      {"two D lines", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 D4", 4, 0},
+  };
+  for (const auto& c : cases) {
+    Driver d;
+    d.typeTable(c.table);
+    d.click(verifyAt);
+    EXPECT_EQ(d.state.warning, c.warning) << c.name;
+    EXPECT_EQ(d.state.good, c.good) << c.name;
+    EXPECT_EQ(d.state.hyperDone, 0) << c.name;
+    // Typing into the table clears the result.
+    d.typeInto(10, 0, "A");
+    EXPECT_EQ(d.state.warning, 0) << c.name;
+    EXPECT_EQ(d.state.good, 0) << c.name;
+  }
+}
+
+TEST(SorimathVerify, ACompleteTableSwitchesToTheCheckerInTheSamePass) {
+  Driver d;
+  d.typeValidRows(25);
+  EXPECT_EQ(d.state.hyperDone, 0);
+  d.click(verifyAt);
+  ASSERT_EQ(d.state.hyperDone, 1);
+  EXPECT_EQ(d.state.good, 10);
+  // The finished hypercube's magic lines are those of the whole table.
+  hypercube::HypercubeState expected;
+  hypercube::fillMagicLines(expected, d.state.baseLines, 25);
+  for (int t = 0; t < 32; ++t) {
+    for (int dim = 0; dim < 5; ++dim) {
+      EXPECT_EQ(d.state.showHypercube[t][dim], hypercube::magicLine(expected, dim)[t]);
+    }
+  }
+  // From now on the checker runs: every 1-D line sums to the magic constant, and keys no longer edit.
+  d.typeInto(0, 0, "\x7f");
+  EXPECT_EQ(d.state.alphaBaseLines[0][0], "B1");
+  EXPECT_EQ(d.state.sumNums[32], hypercube::magicConstant);
+  EXPECT_EQ(d.state.maxSubType, 5);
+}
+
+// Answers the Save dialog with a fixed path, or cancels.
+class ScriptedSaveDialog : public toolkit::SaveDialog {
+ public:
+  std::optional<std::string> answer;
+  toolkit::SaveRequest asked;
+  int opened = 0;
+  std::optional<std::string> choosePath(toolkit::SaveRequest const& request) override {
+    asked = request;
+    ++opened;
+    return answer;
+  }
+  bool confirmReplace(std::string const&) override { return true; }
+};
+
+std::string contentsOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
+  Driver d;
+  EXPECT_EQ(d.click(exitAt), PassResult::quit);
+  d.typeValidRows(25);
+  ScriptedSaveDialog dialog;
+  toolkit::setSaveDialog(&dialog);
+  d.click(saveAt);  // the edit screen has no SAVE
+  EXPECT_EQ(dialog.opened, 0);
+  d.click(verifyAt);
+  ASSERT_EQ(d.state.hyperDone, 1);
+
+  const auto path = std::filesystem::temp_directory_path() / "sorimath_controller_test.txt";
+  std::filesystem::remove(path);
+  dialog.answer = path.string();
+  EXPECT_EQ(d.click(saveAt), PassResult::goOn);
+  EXPECT_EQ(dialog.opened, 1);
+  EXPECT_EQ(dialog.asked.programName, "Sorimath");
+  EXPECT_EQ(dialog.asked.title, "Save Hypercube");
+  EXPECT_EQ(dialog.asked.defaultFileName, "hypercubedrop.txt");
+  std::ostringstream expected;
+  hypercube::writeCubeToFile(expected, d.state.showHypercube, d.state.alphaBaseLines);
+  const std::string saved = contentsOf(path);
+  EXPECT_EQ(saved, expected.str());
+  EXPECT_NE(saved.find("\r\n1.  B1 A0 E7114 D106 C7 \r\n"), std::string::npos);
+  std::filesystem::remove(path);
+
+  dialog.answer.reset();  // cancel writes nothing
+  d.click(saveAt);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(d.click(exitAt), PassResult::quit);
+  toolkit::setSaveDialog(nullptr);
+}
+
+}  // namespace
+}  // namespace sorimath::testing

@@ -1,0 +1,131 @@
+// Sorimath's input recording and typed entry of base lines.
+#include <gtest/gtest.h>
+
+#include "hypercube/core/baselines.h"
+#include "sorimath_driver.h"
+
+namespace sorimath::testing {
+namespace {
+
+TEST(SorimathInput, PositMapsToTheCanvasAndHitTestsEveryGrid) {
+  SorimathState state;
+  // A window twice the canvas size: pixel (236, 150) is canvas (118, 565), table cell (0, 0)...
+  posit(state, 236, 150, 2048, 1280);
+  EXPECT_EQ(state.mousex, 118);
+  EXPECT_EQ(state.mousey, 565);
+  EXPECT_EQ(state.codeGridPos, 1);
+  EXPECT_FLOAT_EQ(state.codeGridSelected.left, 87);
+  EXPECT_FLOAT_EQ(state.codeGridSelected.z, 5);
+  // ... cell (1, 2) has picked value 5 * 1 + 2 + 1, and the table's highlight is reset on leaving it.
+  posit(state, 2 * 211, 2 * (640 - 545), 2048, 1280);
+  EXPECT_EQ(state.codeGridPos, 8);
+  posit(state, 2 * 719 + 2, 2 * (640 - 560), 2048, 1280);
+  EXPECT_EQ(state.codeGridPos, 0);
+  EXPECT_FLOAT_EQ(state.codeGridSelected.left, 0);
+  EXPECT_EQ(state.potGridPos, 1);
+  // Every button is tested on every screen, the checker's too.
+  const struct {
+    CanvasPoint at;
+    int SorimathState::*picked;
+    int value;
+  } buttons[] = {{exitAt, &SorimathState::exitPicked, 1},     {saveAt, &SorimathState::savePicked, 1},
+                 {verifyAt, &SorimathState::verifyPicked, 1}, {searchAt, &SorimathState::searchPicked, 1},
+                 {scanDAt, &SorimathState::scandPicked, 1},   {scanEAt, &SorimathState::scanePicked, 1},
+                 {eGroupAt, &SorimathState::eSetPicked, 1},   {additionType(7), &SorimathState::patternPicked, 8},
+                 {scanPositionsAt, &SorimathState::scanpPicked, 1},
+                 {scanTypesAt, &SorimathState::scantPicked, 1}};
+  for (const auto& button : buttons) {
+    posit(state, button.at.x, 640 - button.at.y, 1024, 640);
+    EXPECT_EQ(state.*button.picked, button.value) << button.at.x << "," << button.at.y;
+  }
+  // A point on a cell's edge is outside it.
+  posit(state, 87, 640 - 565, 1024, 640);
+  EXPECT_EQ(state.codeGridPos, 0);
+}
+
+TEST(SorimathInput, ReleaseClicksAndEndsADragThatAPressStarted) {
+  SorimathState state;
+  mouse(state, true);
+  EXPECT_EQ(state.drag, 0);  // nothing under the mouse to grab
+  state.upDown = 1;
+  state.slider = 3;
+  mouse(state, true);
+  EXPECT_EQ(state.drag, 1);
+  mouse(state, false);
+  EXPECT_EQ(state.click, 1);
+  EXPECT_EQ(state.drag, 0);
+  EXPECT_EQ(state.slider, 0);
+  EXPECT_EQ(state.upDown, 0);
+}
+
+TEST(SorimathInput, KeyboardRecordsDigitsLettersAndDelete) {
+  SorimathState state;
+  const struct {
+    unsigned char key;
+    int typeCode;
+  } keys[] = {{'0', 1}, {'9', 10}, {'A', 11}, {'e', 15}, {'c', 13}, {127, 100}};
+  for (const auto& k : keys) {
+    EXPECT_FALSE(keyboard(state, k.key));
+    EXPECT_EQ(state.typeCode, k.typeCode) << k.key;
+  }
+  keyboard(state, 'F');  // other keys leave the pending key as it was
+  keyboard(state, ' ');
+  EXPECT_EQ(state.typeCode, 100);
+  EXPECT_TRUE(keyboard(state, 27));
+}
+
+TEST(SorimathKeyEntry, FollowsEachLettersRules) {
+  const struct {
+    const char* keys;
+    const char* text;
+    int code;
+  } cases[] = {
+      {"C7", "C7", 8 * hypercube::patternC},
+      {"C8", "C", 0},
+      {"B2", "B", 0},
+      {"b1", "B1", 2 * hypercube::patternB},
+      {"B10", "B1", 2 * hypercube::patternB},
+      {"D127", "D127", 128 * hypercube::patternD},
+      {"D1279", "D127", 128 * hypercube::patternD},
+      {"D128", "D12", 13 * hypercube::patternD},
+      {"D05", "D0", hypercube::patternD},
+      {"E0", "E0", hypercube::patternE},
+      {"E01", "E0", hypercube::patternE},
+      {"E32767", "E32767", 32768 * hypercube::patternE},
+      {"E32768", "E3276", 3277 * hypercube::patternE},
+      {"a", "A0", hypercube::patternA},
+      {"A5", "A0", hypercube::patternA},
+      {"7", "", 0},
+      {"C3B", "C3", 4 * hypercube::patternC},   // a finished line must be deleted first
+      {"AB", "B", 0},                           // ... but A is replaced
+      {"DE12", "E12", 13 * hypercube::patternE},  // a letter without digits is replaced
+      {"C3\x7f" "D4", "D4", 5 * hypercube::patternD},
+  };
+  for (const auto& c : cases) {
+    Driver d;
+    d.typeInto(3, 2, c.keys);
+    EXPECT_EQ(d.state.alphaBaseLines[3][2], c.text) << c.keys;
+    EXPECT_EQ(d.state.baseLines[3][2], c.code) << c.keys;
+    EXPECT_EQ(d.state.baseLines[3][2],
+              d.state.baseLineNumeric[3][2] * d.state.baseLineAlpha[3][2]) << c.keys;
+  }
+}
+
+TEST(SorimathKeyEntry, DeleteEmptiesTheCellAndKeysOutsideTheTableAreLost) {
+  Driver d;
+  d.typeInto(0, 0, "E123");
+  d.erase(0, 0);
+  EXPECT_EQ(d.state.alphaBaseLines[0][0], "");
+  EXPECT_EQ(d.state.baseLines[0][0], 0);
+  EXPECT_EQ(d.state.baseLineAlpha[0][0], 0);
+  EXPECT_EQ(d.state.baseLineNumeric[0][0], 0);
+  d.point(nowhere);
+  d.type("B1");
+  for (const auto& row : d.state.alphaBaseLines) {
+    for (const auto& text : row) EXPECT_EQ(text, "");
+  }
+  EXPECT_EQ(d.state.typeCode, 0);  // cleared at the end of the pass, used or not
+}
+
+}  // namespace
+}  // namespace sorimath::testing
