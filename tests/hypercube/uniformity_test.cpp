@@ -76,7 +76,6 @@ TEST(UniformityTest, AgreesWithTheSubsetDefinitionOnArbitraryCodes) {
     }
   }
   EXPECT_EQ(agreed, 3000);
-  printf("uniform %d\n", uniform);
   EXPECT_GT(uniform, 100);  // both answers are well represented
 }
 
@@ -102,7 +101,6 @@ TEST(UniformityTest, AgreesWithTheCountingTestOnCatalogueTables) {
       ++cases;
     }
   }
-  printf("passed %d of %d\n", passed, cases);
   EXPECT_GT(passed, 3);
   EXPECT_LT(passed, cases);
 }
@@ -150,7 +148,6 @@ TEST(UniformityTest, PreparedScanMatchesTheFullTest) {
     }
   }
   EXPECT_EQ(scans, 42);
-  printf("hits %d\n", hits);
   EXPECT_GT(hits, 50);
 }
 

@@ -1,7 +1,9 @@
 // Validation of the base-line table: order, warnings and good codes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "hypercube/core/baselines.h"
 #include "hypercube/core/generator.h"
@@ -87,6 +89,51 @@ TEST(ValidateTest, FillsTheMagicLinesOfTheRowsTested) {
   EXPECT_EQ(state.rows[0], 0);
   EXPECT_EQ(state.colu[1] & 0b0010, 0b0010);
   for (int t = 0; t < 32; ++t) EXPECT_LT(state.five[t], 16);
+}
+
+// The whole hypercube of the valid table: every number once, every line
+// parallel to an axis summing to the magic constant.
+TEST(ValidateTest, VerifiedTableMakesAMagicHypercube) {
+  HypercubeState state;
+  typeTable(state, validTable);
+  validate(state, 0);
+  ASSERT_EQ(state.good, 10);
+  const int* lines[5] = {state.rows, state.colu, state.pill, state.file, state.five};
+  std::vector<std::uint64_t> seen((1u << 25) / 64);
+  int repeats = 0;
+  for (int v = 0; v < 32; ++v) {
+    for (int w = 0; w < 32; ++w) {
+      for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < 32; ++y) {
+          const int partial = lines[0][v] ^ lines[1][w] ^ lines[2][x] ^ lines[3][y];
+          for (int z = 0; z < 32; ++z) {
+            const auto m = static_cast<std::uint32_t>(partial ^ lines[4][z]);
+            ASSERT_LT(m, 1u << 25);
+            repeats += static_cast<int>((seen[m >> 6] >> (m & 63)) & 1);
+            seen[m >> 6] |= std::uint64_t{1} << (m & 63);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(repeats, 0);
+  // A line along dimension d holds (XOR of the other four coordinates' entries)
+  // ^ line d's entries.
+  int wrongSums = 0;
+  for (int d = 0; d < 5; ++d) {
+    const int* others[4];
+    for (int o = 0, k = 0; o < 5; ++o) {
+      if (o != d) others[k++] = lines[o];
+    }
+    for (int cell = 0; cell < 1 << 20; ++cell) {
+      const int fixed = others[0][cell & 31] ^ others[1][(cell >> 5) & 31] ^
+                        others[2][(cell >> 10) & 31] ^ others[3][cell >> 15];
+      int sum = 0;
+      for (int t = 0; t < 32; ++t) sum += fixed ^ lines[d][t];
+      wrongSums += sum != magicConstant;
+    }
+  }
+  EXPECT_EQ(wrongSums, 0);
 }
 
 TEST(ValidateTest, OnlyOneOfEachLetterGivesTheFullRowSum) {
