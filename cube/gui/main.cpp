@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cube/gui/controller.h"
+#include "cube/gui/display.h"
 #include "cube/gui/dorvanta_state.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/gtk_save_dialog.h"
@@ -14,6 +15,7 @@ namespace {
 
 dorvanta::DorvantaState state;
 toolkit::GtkSaveDialog saveDialog;
+dorvanta::SymbolLists symbols;
 
 int pickOnModel(int /*x*/, int /*y*/, dorvanta::PickGeometry /*geometry*/, double /*size*/) {
   return -1;
@@ -30,7 +32,7 @@ void reshape(int width, int height) {
 }
 
 void display() {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  dorvanta::displayFrame(state, toolkit::getTime(), symbols);
   glutSwapBuffers();
 }
 

@@ -1,0 +1,191 @@
+// The build screens of stage 0: Base Lines, Base Line Array and Base Cubes.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "cube/core/base_lines.h"
+#include "cube/gui/drag_swaps.h"
+#include "cube/gui/draw.h"
+#include "cube/gui/screens.h"
+
+namespace dorvanta {
+
+namespace {
+
+using toolkit::alignCenter;
+using toolkit::alignLeft;
+
+void baseLinesScreen(const DorvantaState& state) {
+  cube::CubeState const& s = state.numbers;
+  if (s.bcubenum < 9) {
+    text(562, 600, 0, alignCenter, 5, yellow,
+         std::string("Pick base line for ") + cube::dimensions[s.pick] + " of " +
+             cube::cubenumb[s.bcubenum] + " base cube!");
+  } else {
+    text(562, 600, 0, alignCenter, 5, yellow, "MAGIC CUBE COMPLETED");
+  }
+  for (int i = 0; i < cube::kCodeCount; ++i) {
+    if (s.onoff[i] == 0) continue;
+    float const x = static_cast<float>(197 + 75 * i);
+    twoPartLabel(x, 568, 5, alignCenter, black, cube::elements[i]);
+    text(x, 550, 5, alignCenter, 3, black, cube::codes[i]);
+  }
+  for (int b = 0; b < 9; ++b) {
+    float const x = static_cast<float>(196 + 86 * b);
+    int shown = 0;
+    if (s.newCode[3 * b + 2] != cube::kUnchosenSlot) {
+      shown = 3;
+    } else if (s.newCode[3 * b + 1] != cube::kUnchosenSlot) {
+      shown = 2;
+    } else if (s.newCode[3 * b] != cube::kUnchosenSlot) {
+      shown = 1;
+    }
+    for (int a = 0; a < shown; ++a)
+      twoPartLabel(x + 22 * static_cast<float>(a), 520, 5, alignLeft, yellow,
+                   cube::elemspop[s.newCode[3 * b + a]], 15);
+  }
+  setColour(paleRed);
+  for (int i = 0; i < cube::kCodeCount; ++i)
+    quad(static_cast<float>(163 + 75 * i), 545, static_cast<float>(231 + 75 * i), 585, 0);
+  int const elem = state.control.elem;
+  if (elem >= 1 && elem <= 11) {
+    setColour(greenPlus);
+    lineLoop(static_cast<float>(87 + 75 * elem), 544, static_cast<float>(157 + 75 * elem), 586, 5);
+  }
+}
+
+void arrayOptionList(const DorvantaState& state) {
+  cube::CubeState const& s = state.numbers;
+  int const slot = s.freezeelem - 12, b = slot / 3, a = slot % 3;
+  for (int i = 0; i < cube::kSlotCount; ++i) {
+    float const x = static_cast<float>(187 + 80 * b + 31 * (i % 4));
+    float const y = static_cast<float>(620 - 37 * a - 25 * (i / 4));
+    twoPartLabel(x, y, 25, alignCenter, s.onoff[i] == 0 ? gray : black, cube::elemspop[i]);
+  }
+  int const elem = state.control.elem;
+  if (elem > 39) {
+    int const i = elem - 40;
+    float const left = static_cast<float>(176 + 80 * b + 31 * (i % 4));
+    float const bottom = static_cast<float>(615 - 37 * a - 25 * (i / 4));
+    setColour(black);
+    lineLoop(left, bottom, left + 29, bottom + 23, 20);
+  }
+  setColour(redPlus);
+  quad(static_cast<float>(174 + 80 * b), static_cast<float>(562 - 37 * a),
+       static_cast<float>(300 + 80 * b), static_cast<float>(640 - 37 * a), 15);
+}
+
+void arrayScreen(DorvantaState& state) {
+  cube::CubeState& s = state.numbers;
+  ControllerState& c = state.control;
+  InputState& in = state.input;
+  if (c.popups == 1 && c.popDrag == 0 && s.freezeelem != 0) arrayOptionList(state);
+  const char* const heads[3] = {"row", "column", "pillar"};
+  for (int a = 0; a < 3; ++a)
+    text(160, static_cast<float>(597 - 37 * a), 10, alignCenter, 7, yellow, heads[a]);
+  if (c.reverse != 0) {
+    std::string const axis = cube::dimensions[c.reverse - 1];
+    const std::string help[6] = {"Reverse", axis + " code.", "Zero will be", "transposed",
+                                 "back to initial", axis + " point."};
+    for (int k = 0; k < 6; ++k)
+      text(975, static_cast<float>(620 - 20 * k), 10, alignCenter, 7, yellow, help[k]);
+  }
+  for (int b = 0; b < 9; ++b)
+    text(static_cast<float>(235 + 80 * b), 624, 5, alignCenter, 7, yellow, format("%d", 256 >> b));
+  for (int b = 0; b < 9; ++b)
+    for (int a = 0; a < 3; ++a) {
+      int const slot = s.newCode[3 * b + a];
+      float x = static_cast<float>(235 + 80 * b);
+      float y = static_cast<float>(601 - 37 * a);
+      if (in.drag >= 1 && in.drag <= 9 && in.drag - 1 == b) {
+        x = static_cast<float>(std::clamp(in.mousex - 3, 235, 875));
+        c.popDrag = 1;
+      }
+      if (in.drag >= 10 && in.drag - 10 == a) {
+        y = static_cast<float>(std::clamp(in.mousey - 3, 527, 601));
+        c.popDrag = 1;
+      }
+      text(x, y, 5, alignCenter, 8, black, cube::elemspop[slot]);
+      text(x, y - 13, 5, alignCenter, 7, black, cube::popcodes[slot]);
+    }
+  if (in.drag != 0) {
+    in.drag = arrayDragStep(s, in.drag, in.mousex, in.mousey);
+  } else {
+    c.popDrag = 0;
+  }
+  for (int k = 0; k < 9; ++k) ellipse(static_cast<float>(235 + 80 * k), 628, 32, 9, 5);
+  for (int a = 0; a < 3; ++a) {
+    ellipse(160, static_cast<float>(600 - 37 * a), 32, 9, 5);
+    ellipse(925, static_cast<float>(600 - 37 * a), 9, 15, 5);
+  }
+  if (s.freezeelem == 0) {
+    if (in.upDown != 0) text(160, 624, 10, alignCenter, 7, yellow, "drag and drop");
+    setColour(black);
+    if (in.upDown >= 1 && in.upDown <= 9 && in.drag == 0)
+      lineLoop(static_cast<float>(116 + 80 * in.upDown), 509,
+               static_cast<float>(194 + 80 * in.upDown), 636, 20);
+    if (in.upDown >= 10 && in.drag == 0)
+      lineLoop(128, static_cast<float>(953 - 37 * in.upDown), 913,
+               static_cast<float>(988 - 37 * in.upDown), 20);
+    if (c.reverse != 0)
+      lineLoop(197, static_cast<float>(620 - 37 * c.reverse), 936,
+               static_cast<float>(655 - 37 * c.reverse), 10);
+  }
+  setColour(paleRed);
+  for (int b = 0; b < 9; ++b)
+    for (int a = 0; a < 3; ++a)
+      quad(static_cast<float>(199 + 80 * b), static_cast<float>(584 - 37 * a),
+           static_cast<float>(271 + 80 * b), static_cast<float>(617 - 37 * a), 0);
+  if (c.elem > 11 && s.freezeelem == 0) {
+    int const slot = c.elem - 12, b = slot / 3, a = slot % 3;
+    setColour(greenPlus);
+    lineLoop(static_cast<float>(198 + 80 * b), static_cast<float>(583 - 37 * a),
+             static_cast<float>(272 + 80 * b), static_cast<float>(618 - 37 * a), 5);
+  }
+}
+
+void baseCubesScreen(const DorvantaState& state) {
+  cube::CubeState const& s = state.numbers;
+  for (int i = 0; i < cube::kConformationCount; ++i)
+    text(static_cast<float>(164 + 53 * (i % 16)), static_cast<float>(623 - 21 * (i / 16)), 5,
+         alignLeft, 4, s.onoff[i] == 0 ? gray : black, state.fullCodeArray[i / 16][i % 16]);
+  for (int k = 0; k < s.bcubenum && k < 9; ++k) {
+    int const j = s.showFullCodes[k];
+    if (j < 0 || j >= cube::kConformationCount) continue;
+    text(static_cast<float>(164 + 53 * (j % 16)), static_cast<float>(623 - 21 * (j / 16)), 10,
+         alignLeft, 4, blue, state.fullCodeArray[j / 16][j % 16]);
+    text(static_cast<float>(154 + 53 * (j % 16)), static_cast<float>(622 - 21 * (j / 16)), 10,
+         alignLeft, 7, white, format("%d", k + 1));
+  }
+  int const startups = state.control.startups;
+  if (s.bcubenum < 9 && startups != 1) {
+    text(80, 615, 0, alignCenter, 7, yellow,
+         std::string("Pick ") + cube::cubenumb[s.bcubenum] + " base cube!");
+  } else if (startups == 0) {
+    text(80, 615, 0, alignCenter, 7, yellow, "MAGIC CUBE MADE");
+  }
+  setColour(paleRed);
+  for (int i = 0; i < cube::kConformationCount; ++i)
+    quad(static_cast<float>(163 + 53 * (i % 16)), static_cast<float>(619 - 21 * (i / 16)),
+         static_cast<float>(204 + 53 * (i % 16)), static_cast<float>(634 - 21 * (i / 16)), 0);
+  int const elem = state.control.elem;
+  if (elem >= 1 && elem <= 96) {
+    int const i = elem - 1;
+    setColour(greenPlus);
+    lineLoop(static_cast<float>(162 + 53 * (i % 16)), static_cast<float>(618 - 21 * (i / 16)),
+             static_cast<float>(205 + 53 * (i % 16)), static_cast<float>(635 - 21 * (i / 16)), 5);
+  }
+}
+
+}  // namespace
+
+void drawBuildScreen(DorvantaState& state) {
+  switch (state.control.fullCode) {
+    case 0: baseLinesScreen(state); break;
+    case 1: arrayScreen(state); break;
+    default: baseCubesScreen(state); break;
+  }
+}
+
+}  // namespace dorvanta

@@ -1,0 +1,213 @@
+// The two views of the cube (the depth-cued 3-D cloud of numbers and the eight
+// squares), the 1.5-second change between them, the spin and the position sliders.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "cube/core/geometry.h"
+#include "cube/core/transformations.h"
+#include "cube/gui/draw.h"
+#include "cube/gui/screens.h"
+
+namespace dorvanta {
+
+namespace {
+
+bool atRest(const DorvantaState& state) {
+  return state.view3d.rotateAngle == 0 && state.view3d.cubeOrientation == cube::quaternion();
+}
+
+bool reversalShown(const DorvantaState& state) {
+  return state.control.cubShift == cube::kReverseNumbers ||
+         state.input.freezeSymbol == cube::kReverseNumbers;
+}
+
+bool inAdditionSet(const cube::CubeState& s, int x, int y, int z) {
+  for (const cube::vector& cell : s.additionSet)
+    if (std::lround(cell.x) == x && std::lround(cell.y) == y && std::lround(cell.z) == z) return true;
+  return false;
+}
+
+// A running inversion (a picked symbol above 13) ends once the turn and the frame are at rest.
+void releaseFinishedSymbol(DorvantaState& state, bool exceptCentre) {
+  int& freezeSymbol = state.input.freezeSymbol;
+  if (freezeSymbol > 13 && !(exceptCentre && freezeSymbol == 14) &&
+      state.view3d.rotateAngle == 0 && cube::equalAxes(state.view3d.currentAxes, cube::kIdentityAxes)) {
+    state.control.starttimer = 0;
+    freezeSymbol = 0;
+    state.control.cubeRotate = 1;
+  }
+}
+
+void restingBoxPlanes(cube::plane planes[6]) {
+  static const int corners[8] = {0, 7, 56, 63, 448, 455, 504, 511};
+  cube::vector points[8];
+  for (int m = 0; m < 8; ++m) points[m] = cube::initialCube(corners[m]);
+  cube::getBorderPlanes(points, planes, cube::kDepthMargin);
+}
+
+}  // namespace
+
+void drawLayerSquares(float alpha) {
+  setColour(paleYellow, alpha);
+  glBegin(GL_QUADS);
+  for (int s = 0; s < 8; ++s) {
+    float const c = static_cast<float>(s % 4), r = static_cast<float>(s / 4);
+    glVertex3f(256 * c + 8, 264 - 256 * r, -304);
+    glVertex3f(256 * c + 248, 264 - 256 * r, -304);
+    glVertex3f(256 * c + 248, 504 - 256 * r, -304);
+    glVertex3f(256 * c + 8, 504 - 256 * r, -304);
+  }
+  glEnd();
+}
+
+bool numbersViewShown(const DorvantaState& state) {
+  int const big = state.input.bigCube, transform = state.control.transform;
+  return (big == 1 && transform == 0) || (big == 0 && transform == 1 && !atRest(state));
+}
+
+bool squaresViewShown(const DorvantaState& state) {
+  int const big = state.input.bigCube, transform = state.control.transform;
+  return (big == 0 && transform == 0) ||
+         (big == 1 && transform == 1 && state.view3d.rotateAngle != 0);
+}
+
+void runViewChange(DorvantaState& state, double now) {
+  ControllerState& c = state.control;
+  if (c.transform != 1 || !atRest(state)) return;
+  if (state.animation.backtosquares == 0) {
+    c.starttimer = now;
+    state.animation.backtosquares = 1;
+  }
+  float const t = static_cast<float>((now - c.starttimer) / 1.5);
+  if (t > 1) {
+    c.transform = 0;
+    c.cubeRotate = 1;
+    c.starttimer = 0;
+    return;
+  }
+  float const s = state.input.bigCube == 1 ? t : 1 - t;
+  drawLayerSquares(1 - 2 * std::sqrt(s));
+  cube::plane planes[6];
+  restingBoxPlanes(planes);
+  int const bitCode = state.numbers.bitCode;
+  for (int n = 0; n < 512; ++n) {
+    int const l = n / 64, j = (n / 8) % 8, k = n % 8, q = l % 4, r = l / 4;
+    cube::vector const p = cube::initialCube(n);
+    float const g = cube::calculateShading(p, planes) * s + (1 - s);
+    if (g < 0.05f) continue;
+    float const x = static_cast<float>(256 * q + 27 + 29 * k) * (1 - s) + (p.x + 512) * s;
+    float const y = static_cast<float>(480 - 256 * r - 29 * j) * (1 - s) + (p.y + 256) * s;
+    text(x, y, p.z * s, toolkit::alignCenter, 7, greenPlus,
+         format("%d", bitCode + state.numbers.cubArray[n]), g);
+  }
+}
+
+void spinCube(DorvantaState& state, float dt) {
+  InputState const& in = state.input;
+  ViewState& a = state.animation;
+  cube::TransformState& v = state.view3d;
+  if (in.trackCube == 1)
+    a.angularVelocityVector = {static_cast<float>(a.priorMousey - in.mousey) / 10,
+                               static_cast<float>(in.mousex - a.priorMousex) / 10, 0};
+  v.cubeOrientation.rotate(a.angularVelocityVector * dt);
+  v.rotateAngle = cube::converge(v.rotateAngle, 0, 90 * dt);
+  if (state.control.transform != 0) {
+    a.angularVelocityVector = {0, 0, 0};
+    v.cubeOrientation.converge(cube::quaternion(), dt * 3.14159f * 0.5f);
+  }
+}
+
+void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]) {
+  cube::TransformState const& v = state.view3d;
+  cube::CubeState const& s = state.numbers;
+  bool const reversal = reversalShown(state);
+  for (int n = 0; n < 512; ++n) {
+    cube::vector const p = v.cubeOrientation.orientedPoint(
+        cube::sizeCube(n, v.currentAxes, v.rotationAxis, -v.rotateAngle));
+    float const a = cube::calculateShading(p, planes);
+    if (a < 0.05f) continue;
+    int const value = s.bitCode + (reversal ? s.numberArray[n] : s.cubArray[n]);
+    text(p.x + 512, p.y + 256, p.z, toolkit::alignCenter, 7, greenPlus, format("%d", value), a);
+    if (!reversal) releaseFinishedSymbol(state, true);
+    if (state.control.cubeDone == 3 && inAdditionSet(s, n % 8, (n / 8) % 8, n / 64))
+      text(p.x + 512, p.y + 256, p.z, toolkit::alignCenter, 8, blue,
+           format("%d", s.bitCode + s.cubArray[n]));
+  }
+  state.animation.backtosquares = 0;
+}
+
+void drawSquaresView(DorvantaState& state) {
+  cube::CubeState const& s = state.numbers;
+  ControllerState const& c = state.control;
+  bool const reversal = c.cubeDone != 0 && reversalShown(state);
+  for (int l = 0; l < 8; ++l) {
+    int const q = l % 4, r = l / 4;
+    text(static_cast<float>(14 + 256 * q), static_cast<float>(492 - 256 * r), 5,
+         toolkit::alignCenter, 7, blue, format("%d", l + 1));
+    for (int j = 0; j < 8; ++j)
+      for (int k = 0; k < 8; ++k) {
+        int const n = 64 * l + 8 * j + k;
+        float const x = static_cast<float>(256 * q + 27 + 29 * k);
+        float const y = static_cast<float>(480 - 256 * r - 29 * j);
+        int const value = s.bitCode + (reversal ? s.numberArray[n] : s.cubArray[n]);
+        text(x, y, 5, toolkit::alignCenter, 7, reversal ? blue : black, format("%d", value));
+        if (c.cubeDone == 1 && c.cubShift == 1 && state.input.freezeSymbol == 0 && c.xpos == k &&
+            c.ypos == j && c.zpos == l) {
+          setColour(greenPlus);
+          lineLoop(x - 15, y - 9, x + 14, y + 20, 0);
+        }
+        if (c.cubeDone == 3 && inAdditionSet(s, k, j, l))
+          text(x, y, 15, toolkit::alignCenter, 7, blue, format("%d", s.bitCode + s.cubArray[n]));
+      }
+  }
+  releaseFinishedSymbol(state, false);
+  drawLayerSquares(1);
+  state.animation.backtosquares = 0;
+}
+
+void drawPositionSliders(DorvantaState& state) {
+  InputState const& in = state.input;
+  ControllerState& c = state.control;
+  for (int column = 0; column < 3; ++column)
+    for (int i = 0; i < 8; ++i)
+      text(static_cast<float>(75 + 50 * column), static_cast<float>(405 - 18 * i), 0,
+           toolkit::alignCenter, 7, yellow, format("%d", i + 1));
+  int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
+  bool const inDragRegion =
+      in.mousex >= 46 && in.mousex <= 164 && in.mousey >= 287 && in.mousey <= 411;
+  for (int s = 1; s <= 3; ++s) {
+    float const x = static_cast<float>(45 + 50 * (s - 1));
+    int& v = *values[s - 1];
+    if (in.drags != 0 && c.slider == s && in.bigCube != 0 && inDragRegion) {
+      float const my = static_cast<float>(in.mousey);
+      setColour(yellow);
+      glBegin(GL_TRIANGLES);
+      glVertex3f(x, std::clamp(my + 6, 288.0f, 414.0f), 0);
+      glVertex3f(x + 20, std::clamp(my, 282.0f, 408.0f), 0);
+      glVertex3f(x, std::clamp(my - 6, 276.0f, 402.0f), 0);
+      glEnd();
+      v = std::clamp((414 - in.mousey) / 18, 0, 7);
+    } else {
+      float const fv = static_cast<float>(v);
+      setColour(paleYellow);
+      glBegin(GL_TRIANGLES);
+      glVertex3f(x, 414 - 18 * fv, 0);
+      glVertex3f(x + 20, 408 - 18 * fv, 0);
+      glVertex3f(x, 402 - 18 * fv, 0);
+      glEnd();
+    }
+  }
+  const char* title = "Coordinates of zero";
+  if (c.cubeDone == 3) {
+    title = "Selection Coordinates";
+  } else if (state.numbers.bitCode != 0) {
+    title = "Coordinates of one";
+  }
+  text(125, 450, 5, toolkit::alignCenter, 7, yellow, title);
+  const char* const axes[3] = {"x axis", "y axis", "z axis"};
+  for (int k = 0; k < 3; ++k) text(static_cast<float>(75 + 50 * k), 430, 5, toolkit::alignCenter, 7, yellow, axes[k]);
+}
+
+}  // namespace dorvanta

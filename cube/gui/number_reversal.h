@@ -1,0 +1,12 @@
+#pragma once
+// "Reverse Numbers": every n becomes 511 - n, one cell at a time. While the
+// button is hovered the numbers turn over ten per second as a preview; after the
+// click one or two per frame until all 512 are done and committed; leaving the
+// button before the click throws the preview away.
+#include "cube/gui/dorvanta_state.h"
+
+namespace dorvanta {
+
+void advanceReversal(DorvantaState& state, double now);
+
+}  // namespace dorvanta
