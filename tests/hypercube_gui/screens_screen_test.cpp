@@ -1,0 +1,283 @@
+// What Sorimath's two screens draw, under a real GLUT window (run under Xvfb):
+// the texts through the canvas-text observer, shapes by reading pixels back.
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "hypercube/core/checker.h"
+#include "hypercube/gui/screen_parts.h"
+#include "sorimath_driver.h"
+#include "toolkit/gui/canvas_text.h"
+
+namespace sorimath::testing {
+namespace {
+
+class GlutWindow : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    int argc = 1;
+    char name[] = "screens_screen_test";
+    char* argv[] = {name, nullptr};
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+    glutInitWindowPosition(0, 0);
+    glutInitWindowSize(1024, 640);
+    glutCreateWindow("screens_screen_test");
+    glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
+    glViewport(0, 0, 1024, 640);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1024, 0, 640, -1000, 1000);
+  }
+};
+
+::testing::Environment* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
+
+class SorimathScreens : public ::testing::Test {
+ protected:
+  std::vector<toolkit::DrawnText> drawn;
+  Driver d;
+
+  void SetUp() override {
+    toolkit::setTextObserver([this](toolkit::DrawnText const& text) { drawn.push_back(text); });
+  }
+  void TearDown() override { toolkit::setTextObserver({}); }
+
+  void frame() {
+    drawn.clear();
+    drawScreen(d.state);
+    glFinish();
+  }
+
+  // The texts drawn at (x, y).
+  std::vector<std::string> textsAt(float x, float y) const {
+    std::vector<std::string> texts;
+    for (const auto& t : drawn) {
+      if (t.x == x && t.y == y) texts.push_back(t.text);
+    }
+    return texts;
+  }
+  const toolkit::DrawnText* find(const std::string& text) const {
+    for (const auto& t : drawn) {
+      if (t.text == text) return &t;
+    }
+    return nullptr;
+  }
+  void expectText(const std::string& text, float x, float y, void* font,
+                  toolkit::alignment align = toolkit::alignCenter) const {
+    const auto* t = find(text);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_EQ(t->x, x) << text;
+    EXPECT_EQ(t->y, y) << text;
+    EXPECT_EQ(t->font, font) << text;
+    EXPECT_EQ(t->align, align) << text;
+    EXPECT_EQ((std::array<float, 4>{t->colour[0], t->colour[1], t->colour[2], t->colour[3]}),
+              (std::array<float, 4>{1, 1, 0, 1})) << text;
+  }
+  static std::array<int, 3> pixel(int x, int y) {
+    unsigned char rgb[3];
+    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    return {rgb[0], rgb[1], rgb[2]};
+  }
+  // A line along a pixel edge lights the pixels on one side of it or the other.
+  static bool lineThrough(int x, int y, std::array<int, 3> colour) {
+    return pixel(x, y) == colour || pixel(x, y - 1) == colour || pixel(x - 1, y) == colour;
+  }
+};
+
+const std::array<int, 3> yellowPixel{255, 255, 0}, greenPixel{0, 255, 0}, paleYellowPixel{255, 255, 217};
+
+TEST_F(SorimathScreens, EditScreenAtStartShowsTheEmptyTablesAndEveryControl) {
+  d.point(tableCell(2, 1));
+  frame();
+  expectText("5-D HYPERCUBE", 512, 610, h18);
+  expectText("DIMENSIONAL BASE LINES", 317, 610, h18, toolkit::alignRight);
+  expectText("POTENTIAL NEXT BASE LINES", 960, 610, h18, toolkit::alignRight);
+  expectText("EXIT", 512, 550, h18);
+  expectText("VERIFY", 512, 500, h18);
+  expectText("SEARCH", 512, 450, h18);
+  expectText("SCAN D'S", 512, 400, h18);
+  expectText("SCAN E's", 512, 350, h18);
+  expectText("E GROUP", 512, 300, h18);
+  EXPECT_EQ(find("SAVE"), nullptr);
+  // Headings and row numbers beside both tables; "-" in every candidate cell.
+  EXPECT_EQ(textsAt(112, 582), std::vector<std::string>{"row"});
+  EXPECT_EQ(textsAt(944, 582), std::vector<std::string>{"fifth"});
+  EXPECT_EQ(textsAt(60, 80), std::vector<std::string>{"25"});
+  EXPECT_EQ(textsAt(692, 80), std::vector<std::string>{"25"});
+  EXPECT_EQ(textsAt(943, 81), std::vector<std::string>{"-"});
+  int dashes = 0;
+  for (const auto& t : drawn) dashes += t.text == "-" && t.font == h12;
+  EXPECT_EQ(dashes, 125);
+  // Table cells in ghost; the hovered cell (2, 1) is outlined in green.
+  EXPECT_EQ(pixel(160, 520), (std::array<int, 3>{65, 97, 115}));
+  EXPECT_TRUE(lineThrough(137, 525, greenPixel));
+  EXPECT_TRUE(lineThrough(160, 534, greenPixel));
+  EXPECT_FALSE(lineThrough(160, 554, greenPixel));
+}
+
+TEST_F(SorimathScreens, TypedTextsAndSingleLineListsWithoutHeadings) {
+  d.typeInto(3, 4, "E1234");
+  d.typeInto(0, 0, "C");
+  d.state.headings = 1;
+  d.state.potBaseLines[1][2] = "D17";
+  d.point(nowhere);
+  frame();
+  EXPECT_EQ(textsAt(311, 501), std::vector<std::string>{"E1234"});
+  EXPECT_EQ(textsAt(111, 561), std::vector<std::string>{"C"});
+  EXPECT_EQ(textsAt(843, 541), std::vector<std::string>{"D17"});
+  EXPECT_TRUE(textsAt(692, 80).empty());
+  EXPECT_TRUE(textsAt(744, 582).empty());
+  EXPECT_EQ(textsAt(60, 80), std::vector<std::string>{"25"});
+}
+
+TEST_F(SorimathScreens, EditScreenMessages) {
+  const struct {
+    int warning, good, order, eSpot, member;
+    float y;  // where the message sits (two lines: 10 above and below)
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {0, 1, 0, 0, 0, 500, "Combination Verified", nullptr},
+      {0, 2, 0, 0, 0, 500, "Incompatible Combination", nullptr},
+      {1, 0, 0, 0, 0, 500, "Complete first base hypercube", nullptr},
+      {3, 0, 0, 0, 0, 500, "Rows cannot be skipped", nullptr},
+      {4, 0, 0, 0, 0, 500, "Rows need A, B, C, D, and E base lines", nullptr},
+      {5, 0, 0, 0, 0, 400, "last row needs A, B, C, and E base lines", "D base line in last row must be blank"},
+      {6, 0, 0, 0, 0, 350, "last row needs A, B, C, and D base lines", "E base line in last row must be blank"},
+      {7, 0, 6, 0, 0, 400, "intermediate hypercube composed of", "base hypercubes 1-5 is not valid"},
+      {8, 0, 4, 0, 0, 350, "intermediate hypercube composed of", "base hypercubes 1-3 is not valid"},
+      {9, 0, 0, 0, 0, 300, "last row needs A, B, C, and D base lines", "E base line in last row must be blank"},
+      {10, 0, 9, 0, 0, 300, "intermediate hypercube composed of", "base hypercubes 1-8 is not valid"},
+      {11, 0, 0, 4, 0, 300, "an E group consists of 5 E's in a column", "in column 5 there are already more than four"},
+      {12, 0, 0, 2, 3, 300, "the intermediate grouping of 2 E's", "in column 3 is not compatible"},
+  };
+  for (const auto& c : cases) {
+    d.state.warning = c.warning;
+    d.state.good = c.good;
+    d.state.order = c.order;
+    d.state.eSpot = c.eSpot;
+    d.state.member = c.member;
+    frame();
+    if (c.second == nullptr) {
+      expectText(c.first, 512, c.y, c.warning ? h12 : h18);
+    } else {
+      expectText(c.first, 512, c.y + 10, h12);
+      expectText(c.second, 512, c.y - 10, h12);
+    }
+    // The control whose message is shown loses its label; VERIFY shows only with no result.
+    EXPECT_EQ(find("VERIFY") != nullptr, c.good == 0 && (c.warning == 0 || c.warning > 4)) << c.first;
+    EXPECT_EQ(find("SCAN D'S") == nullptr, c.warning == 5 || c.warning == 7) << c.first;
+    EXPECT_EQ(find("SCAN E's") == nullptr, c.warning == 6 || c.warning == 8) << c.first;
+    EXPECT_EQ(find("E GROUP") == nullptr, c.warning > 8) << c.first;
+  }
+}
+
+TEST_F(SorimathScreens, RunningSearchesBlink) {
+  d.state.doSearch = 1;
+  frame();
+  const std::string first = textsAt(512, 450).at(0);
+  frame();
+  const std::string second = textsAt(512, 450).at(0);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE((first == "SEARCHING" && second == "STILL") || (first == "STILL" && second == "SEARCHING"));
+  d.state.good = 2;  // an incompatible table leaves the row search idle
+  frame();
+  EXPECT_EQ(textsAt(512, 450), std::vector<std::string>{"SEARCH"});
+  d.state.doSearch = 0;
+  d.state.good = 0;
+
+  d.state.scand = 1;
+  d.state.dValue = 42;
+  frame();
+  const std::string d1 = textsAt(512, 400).at(0);
+  frame();
+  const std::string d2 = textsAt(512, 400).at(0);
+  EXPECT_TRUE((d1 == "SEARCHING" && d2 == "41") || (d1 == "41" && d2 == "SEARCHING")) << d1 << " " << d2;
+  d.state.scand = 0;
+
+  d.state.eSet = 1;
+  frame();
+  EXPECT_EQ(textsAt(512, 300), std::vector<std::string>{"SEARCHING"});
+  frame();
+  EXPECT_EQ(textsAt(512, 300), std::vector<std::string>{"SEARCHING"});
+}
+
+class SorimathCheckerScreen : public SorimathScreens {
+ protected:
+  void SetUp() override {
+    SorimathScreens::SetUp();
+    static const SorimathState done = [] {
+      Driver finished;
+      finished.typeValidRows(25);
+      finished.click(verifyAt);
+      return finished.state;
+    }();
+    d.state = done;
+    ASSERT_EQ(d.state.hyperDone, 1);
+  }
+};
+
+TEST_F(SorimathCheckerScreen, ShowsTheLineItsCoordinatesAndSum) {
+  d.state.slide[0] = 31;
+  d.click(additionType(1));  // "2-D diagonals", sub type "v +, w +"
+  d.point(nowhere);
+  d.pass();
+  frame();
+  expectText("5-D HYPERCUBE COMPLETED", 512, 610, h18);
+  expectText("MAGIC CONSTANT CHECKER", 512, 590, h18);
+  expectText("SAVE", 512, 50, h18);
+  expectText("EXIT", 512, 550, h18);
+  expectText("Position Sliders", 512, 500, h18);
+  expectText("Values", 840, 610, h18);
+  expectText("v--w--x--y--z", 940, 610, h12);
+  expectText("SUM", 770, 70, h18);
+  expectText("ADDITION TYPES", 715, 590, h12);
+  expectText("SUB TYPES", 715, 414, h12);
+  EXPECT_EQ(find("VERIFY"), nullptr);
+  EXPECT_EQ(find("-"), nullptr);
+  EXPECT_EQ(textsAt(412, 560), std::vector<std::string>{"scan"});
+  EXPECT_EQ(textsAt(612, 540), std::vector<std::string>{"types"});
+  EXPECT_EQ(textsAt(562, 475), std::vector<std::string>{"y pos"});
+  EXPECT_EQ(textsAt(612, 88), std::vector<std::string>{"32"});
+  EXPECT_EQ(find("32")->font, t10);
+  // Positions are shown from 1: v starts at 32 and wraps to 1.
+  EXPECT_EQ(textsAt(940, 590), std::vector<std::string>{"32-1-1-1-1"});
+  EXPECT_EQ(textsAt(940, 574), std::vector<std::string>{"1-2-1-1-1"});
+  EXPECT_EQ(textsAt(840, 590), std::vector<std::string>{std::to_string(d.state.sumNums[0])});
+  EXPECT_EQ(textsAt(840, 75), std::vector<std::string>{std::to_string(d.state.sumNums[32])});
+  EXPECT_EQ(textsAt(715, 444), std::vector<std::string>{"hypercube corners"});
+  EXPECT_EQ(textsAt(715, 394), std::vector<std::string>{"v +, w +"});
+  EXPECT_EQ(textsAt(715, 394 - 16 * 19), std::vector<std::string>{"y +, z -"});
+  // The selected type is boxed in yellow; the knobs rest in pale yellow at their positions.
+  EXPECT_TRUE(lineThrough(700, 564, yellowPixel));
+  EXPECT_TRUE(lineThrough(700, 548, yellowPixel));
+  EXPECT_FALSE(lineThrough(700, 582, yellowPixel));
+  EXPECT_EQ(pixel(386, 469 - 12 * 31 - 6), paleYellowPixel);
+  EXPECT_EQ(pixel(436, 463), paleYellowPixel);
+  EXPECT_EQ(pixel(646, 396), paleYellowPixel);
+}
+
+TEST_F(SorimathCheckerScreen, ADraggedKnobFollowsTheMouseInYellow) {
+  d.point({392, 460});
+  d.pass();
+  mouse(d.state, true);
+  d.point({392, 300});
+  frame();
+  EXPECT_EQ(d.state.slide[0], (469 - 300) / 12);
+  EXPECT_EQ(pixel(386, 300), yellowPixel);
+  EXPECT_EQ(pixel(386, 463), pixel(360, 463));  // nothing left at the old place
+  // Over the types the hovered type is outlined instead of the box.
+  mouse(d.state, false);
+  d.pass();
+  d.point(additionType(3));
+  frame();
+  EXPECT_TRUE(lineThrough(700, 566 - 18 * 3, greenPixel));
+  EXPECT_FALSE(lineThrough(700, 564, yellowPixel));
+}
+
+}  // namespace
+}  // namespace sorimath::testing
