@@ -7,6 +7,7 @@
 
 #include "cube/core/geometry.h"
 #include "cube/core/transformations.h"
+#include "cube/gui/cube_gl.h"
 #include "cube/gui/draw.h"
 #include "cube/gui/screens.h"
 
@@ -49,19 +50,6 @@ void restingBoxPlanes(cube::plane planes[6]) {
 
 }  // namespace
 
-void drawLayerSquares(float alpha) {
-  setColour(paleYellow, alpha);
-  glBegin(GL_QUADS);
-  for (int s = 0; s < 8; ++s) {
-    float const c = static_cast<float>(s % 4), r = static_cast<float>(s / 4);
-    glVertex3f(256 * c + 8, 264 - 256 * r, -304);
-    glVertex3f(256 * c + 248, 264 - 256 * r, -304);
-    glVertex3f(256 * c + 248, 504 - 256 * r, -304);
-    glVertex3f(256 * c + 8, 504 - 256 * r, -304);
-  }
-  glEnd();
-}
-
 bool numbersViewShown(const DorvantaState& state) {
   int const big = state.input.bigCube, transform = state.control.transform;
   return (big == 1 && transform == 0) || (big == 0 && transform == 1 && !atRest(state));
@@ -88,7 +76,7 @@ void runViewChange(DorvantaState& state, double now) {
     return;
   }
   float const s = state.input.bigCube == 1 ? t : 1 - t;
-  drawLayerSquares(1 - 2 * std::sqrt(s));
+  drawSquares(1 - 2 * std::sqrt(s));
   cube::plane planes[6];
   restingBoxPlanes(planes);
   int const bitCode = state.numbers.bitCode;
@@ -163,7 +151,7 @@ void drawSquaresView(DorvantaState& state) {
       }
   }
   releaseFinishedSymbol(state, false);
-  drawLayerSquares(1);
+  drawSquares(1);
   state.animation.backtosquares = 0;
 }
 

@@ -7,6 +7,8 @@
 #include "cube/gui/controller.h"
 #include "cube/gui/display.h"
 #include "cube/gui/dorvanta_state.h"
+#include "cube/gui/picking.h"
+#include "cube/gui/symbols.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/gtk_save_dialog.h"
 #include "toolkit/save_file.h"
@@ -17,8 +19,14 @@ dorvanta::DorvantaState state;
 toolkit::GtkSaveDialog saveDialog;
 dorvanta::SymbolLists symbols;
 
-int pickOnModel(int /*x*/, int /*y*/, dorvanta::PickGeometry /*geometry*/, double /*size*/) {
-  return -1;
+void reshape(int width, int height);
+
+// Picking sees the small model cube as the panel draws it.
+int pickOnModel(int x, int y, dorvanta::PickGeometry geometry, double size) {
+  void (*draw)() = geometry == dorvanta::PickGeometry::singleFaces ? dorvanta::facePreSelector
+                   : geometry == dorvanta::PickGeometry::facePairs ? dorvanta::faceSelector
+                                                                   : dorvanta::edgeSelector;
+  return dorvanta::pickSymbol(state.view3d.cubeOrientation, x, y, draw, size, reshape);
 }
 
 const dorvanta::ControllerServices services{pickOnModel, [] { std::exit(0); }};
@@ -80,6 +88,7 @@ int main(int argc, char** argv) {
   glutInitWindowSize(1024, 640);
   glutCreateWindow("dorvanta");
   setOpenGlState();
+  dorvanta::invertCube(symbols);
   toolkit::setSaveDialog(&saveDialog);
 
   glutReshapeFunc(reshape);

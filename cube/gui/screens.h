@@ -2,14 +2,9 @@
 // The parts of the cube program's frame, each drawn from the state.
 #include "cube/core/vector2d.h"
 #include "cube/gui/dorvanta_state.h"
+#include "cube/gui/symbols.h"
 
 namespace dorvanta {
-
-// The display lists of the inversion symbols (0 until they are built).
-struct SymbolLists {
-  unsigned clockwise = 0, counterclockwise = 0, faceInvert = 0, diagonalInvert = 0,
-           faceLineInvert = 0, edgeLineInvert = 0, centerPoint = 0;
-};
 
 void drawMenu(const DorvantaState& state);
 
@@ -20,8 +15,6 @@ void spinCube(DorvantaState& state, float dt);
 void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]);
 void drawSquaresView(DorvantaState& state);
 void drawPositionSliders(DorvantaState& state);
-// The eight background squares of the squares view in paleYellow with `alpha`.
-void drawLayerSquares(float alpha);
 bool numbersViewShown(const DorvantaState& state);
 bool squaresViewShown(const DorvantaState& state);
 

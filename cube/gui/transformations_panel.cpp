@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "cube/core/transformations.h"
+#include "cube/gui/cube_gl.h"
 #include "cube/gui/draw.h"
 #include "cube/gui/number_reversal.h"
 #include "cube/gui/screens.h"
@@ -32,10 +33,10 @@ void buttonTexts(const DorvantaState& state) {
 
 // Face placements of a symbol: P1 none, P2 a half turn, P3..P6 quarter turns
 // onto the other faces; `q` adds a quarter turn about -z.
-void placeSymbol(unsigned list, int placement, bool q) {
+void placeSymbol(int list, int placement, bool q) {
   glPushMatrix();
   switch (placement) {
-    case 2: glRotatef(180, 0, 1, 0); break;
+    case 2: glRotatef(180, kHalfTurnAxis[0], kHalfTurnAxis[1], kHalfTurnAxis[2]); break;
     case 3: glRotatef(90, -1, 0, 0); break;
     case 4: glRotatef(90, 1, 0, 0); break;
     case 5: glRotatef(90, 0, 1, 0); break;
@@ -43,7 +44,7 @@ void placeSymbol(unsigned list, int placement, bool q) {
     default: break;
   }
   if (q) glRotatef(90, 0, 0, -1);
-  glCallList(list);
+  glCallList(static_cast<GLuint>(list));
   glPopMatrix();
 }
 
@@ -99,8 +100,7 @@ void orientationCube(const DorvantaState& state, const SymbolLists& symbols) {
     glLineWidth(width);
   }
   cube::quaternion orientation = v.cubeOrientation;
-  orientation.normalize();
-  glMultMatrixf(orientation.matrix(0, 0, 0).data());
+  loadMatrix(orientation, 0, 0, 0);
   glRotatef(30, 1, -1, 0);
   if (cubShift >= 18 && cubShift <= 23) {
     glLineWidth(3);
