@@ -5,7 +5,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 trap e2e_cleanup EXIT
 e2e_init
-e2e_start_app "$1"
+e2e_start_app "$1/dorvanta"
 wid=$(e2e_wait_window '^dorvanta$') || exit 1
 read -r width height x y < <(e2e_window_geometry "$wid")
 [ "$width x $height at $x,$y" = "1024 x 640 at 0,0" ] || e2e_fail "window is $width x $height at $x,$y"

@@ -6,7 +6,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 trap e2e_cleanup EXIT
 e2e_init
-e2e_start_app "$1"
+e2e_start_app "$1/save_harness"
 wid=$(e2e_wait_window '^save harness$') || exit 1
 e2e_wait_colour "$wid" '#395973'
 out="$E2E_DIR/results.txt"
