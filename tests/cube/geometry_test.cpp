@@ -7,16 +7,12 @@
 
 #include "cube/core/model_view.h"
 #include "cube/core/transform_state.h"
+#include "tests/cube/vector_expect.h"
 
 namespace cube {
 namespace {
 
-void expectNear(const vector& actual, const vector& expected, float tolerance,
-                const std::string& what = "") {
-  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-  EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+using testing::expectNear;
 
 TEST(CellGeometry, LatticeAndModelPoints) {
   const struct {

@@ -4,15 +4,12 @@
 
 #include <cmath>
 #include <sstream>
+#include "tests/cube/vector_expect.h"
 
 namespace cube {
 namespace {
 
-void expectNear(const vector& actual, const vector& expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::expectNear;
 
 void expectNear(const quaternion& actual, const quaternion& expected, float tolerance = 1e-6f) {
   EXPECT_NEAR(actual.w, expected.w, tolerance);

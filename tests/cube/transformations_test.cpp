@@ -11,6 +11,7 @@
 #include "cube/core/cube_numbers.h"
 #include "cube/core/geometry.h"
 #include "tests/cube/example_cube.h"
+#include "tests/cube/vector_expect.h"
 
 namespace cube {
 namespace {
@@ -78,10 +79,9 @@ vector displayed(const TransformState& t, const vector& p) {
                   -t.rotateAngle / 180.0 * 3.14159);
 }
 
+// Points of the drawn model, turned through pi taken as 3.14159.
 void expectNear(const vector& a, const vector& b, const std::string& what) {
-  EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-  EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-  EXPECT_NEAR(a.z, b.z, 1e-3f) << what;
+  testing::expectNear(a, b, 1e-3f, what);
 }
 
 // The first frame of the animation looks like the cube before: every number

@@ -16,9 +16,11 @@
 namespace dorvanta {
 namespace {
 
+// Another screen test of this binary may already have opened the window.
 class GlutWindow : public ::testing::Environment {
  public:
   void SetUp() override {
+    if (glutGet(GLUT_INIT_STATE) != 0) return;
     int argc = 1;
     char name[] = "picking_screen_test";
     char* argv[] = {name, nullptr};
