@@ -63,13 +63,12 @@ void verifyAndComplete(SorimathState& state) {
 
 void editScreenPass(SorimathState& state, const TrialBudget& budget) {
   const SearchInput input = searchInput(state);
-  applyKey(state);
+  applyTypedKeys(state);
   verifyAndComplete(state);
   rowSearchStep(state, input, budget);
   dScanStep(state, input, budget);
   eScanStep(state, input, budget);
   eGroupStep(state, input, budget);
-  state.typeCode = 0;
   static_cast<void>(std::rand());  // one draw per pass moves the search's random sequence on
 }
 
@@ -113,7 +112,10 @@ PassResult controllerPass(SorimathState& state, double now, const TrialBudget& b
   }
   if (stepIsDue(state.scantActive, state.typeTimer, 1.0, now)) stepSubType(state);
   if (stepIsDue(state.scanpActive, state.positionTimer, 0.3, now)) stepPosition(state);
+  // One-shot input; keys typed on the checker screen are dropped as well.
   state.click = 0;
+  state.typeCode = 0;
+  state.typedKeys.clear();
   return PassResult::goOn;
 }
 

@@ -39,7 +39,10 @@ bool keyboard(SorimathState& state, unsigned char key) {
     state.typeCode = key - 'a' + firstLetterKey;
   } else if (key == 127) {
     state.typeCode = deleteKey;
+  } else {
+    return false;
   }
+  state.typedKeys.push_back({state.typeCode, state.codeGridPos});
   return false;
 }
 

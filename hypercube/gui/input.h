@@ -18,7 +18,8 @@ void posit(SorimathState& state, int x, int y, int windowWidth, int windowHeight
 // A button press (down) or release: a release is a click and ends a drag.
 void mouse(SorimathState& state, bool down);
 
-// A typed key: digits, letters A to E in either case and Delete are recorded.
+// A typed key: digits, letters A to E in either case and Delete are recorded,
+// each with the table cell under the mouse.
 // Returns true for Escape, which ends the program.
 bool keyboard(SorimathState& state, unsigned char key);
 

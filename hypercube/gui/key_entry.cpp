@@ -63,25 +63,30 @@ void typeDigit(Cell cell, int digit) {
 
 }  // namespace
 
-void applyKey(SorimathState& state) {
-  if (state.typeCode == noKey || state.codeGridPos == 0) return;
+void applyKey(SorimathState& state, int typeCode, int codeGridPos) {
+  if (typeCode == noKey || codeGridPos == 0) return;
   state.good = 0;
   state.warning = 0;
-  const int row = (state.codeGridPos - 1) / 5;
-  const int column = (state.codeGridPos - 1) % 5;
+  const int row = (codeGridPos - 1) / 5;
+  const int column = (codeGridPos - 1) % 5;
   const Cell cell{state.baseLines[row][column], state.baseLineAlpha[row][column],
                   state.baseLineNumeric[row][column], state.alphaBaseLines[row][column]};
-  if (state.typeCode == deleteKey) {
+  if (typeCode == deleteKey) {
     empty(cell);
     return;
   }
-  if (state.typeCode >= firstLetterKey && state.typeCode < firstLetterKey + 5) {
-    typeLetter(cell, state.typeCode - firstLetterKey);
-  } else if (state.typeCode >= 1 && state.typeCode <= 10) {
-    typeDigit(cell, state.typeCode - 1);
+  if (typeCode >= firstLetterKey && typeCode < firstLetterKey + 5) {
+    typeLetter(cell, typeCode - firstLetterKey);
+  } else if (typeCode >= 1 && typeCode <= 10) {
+    typeDigit(cell, typeCode - 1);
   }
   cell.code = static_cast<int>(static_cast<std::uint32_t>(cell.numeric) *
                                static_cast<std::uint32_t>(cell.alpha));
+}
+
+void applyTypedKeys(SorimathState& state) {
+  for (const auto& key : state.typedKeys) applyKey(state, key.typeCode, key.codeGridPos);
+  state.typedKeys.clear();
 }
 
 }  // namespace sorimath

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "hypercube/core/state.h"
 #include "toolkit/rectangles.h"
 
@@ -21,6 +23,14 @@ struct SorimathState : hypercube::HypercubeState {
   int upDown = 0;              // the mouse is over a slider knob: a press grabs it
   int slider = 0;              // 1 to 5 position sliders v to z, 6 the sub-type slider
   int typeCode = 0;            // pending key: 1-10 digits 0-9, 11-15 letters A-E, 100 Delete
+  // Every key typed since the last pass with the table cell under the mouse at
+  // that moment (codeGridPos), oldest first: when frames are slow, several keys
+  // can arrive between two passes, and each must reach the cell it was typed at.
+  struct TypedKey {
+    int typeCode;
+    int codeGridPos;
+  };
+  std::vector<TypedKey> typedKeys;
 
   // Hover state of the grids: highlight rect and picked value (cell index + 1,
   // 0 = the mouse is not over the grid).

@@ -127,5 +127,18 @@ TEST(SorimathKeyEntry, DeleteEmptiesTheCellAndKeysOutsideTheTableAreLost) {
   EXPECT_EQ(d.state.typeCode, 0);  // cleared at the end of the pass, used or not
 }
 
+TEST(SorimathKeyEntry, KeysTypedBetweenTwoPassesAllReachTheCellsTheyWereTypedAt) {
+  Driver d;
+  d.point(tableCell(0, 0));
+  keyboard(d.state, 'C');
+  keyboard(d.state, '5');
+  d.point(tableCell(0, 1));
+  keyboard(d.state, 'a');
+  d.pass();
+  EXPECT_EQ(d.state.alphaBaseLines[0][0], "C5");
+  EXPECT_EQ(d.state.alphaBaseLines[0][1], "A0");
+  EXPECT_TRUE(d.state.typedKeys.empty());
+}
+
 }  // namespace
 }  // namespace sorimath::testing
