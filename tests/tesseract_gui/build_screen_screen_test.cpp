@@ -11,9 +11,9 @@ using toolkit::alignLeft;
 
 constexpr std::array<float, 3> yellow{1, 1, 0}, black{0, 0, 0}, gray{0.7f, 0.7f, 0.7f}, blue{0, 0, 1};
 
-using BuildScreen = testing::Screen;
+using QuelvarinBuildScreen = testing::Screen;
 
-TEST_F(BuildScreen, AtStartEveryCodeIsOfferedAndThePromptAsksForTheFirstWCode) {
+TEST_F(QuelvarinBuildScreen, AtStartEveryCodeIsOfferedAndThePromptAsksForTheFirstWCode) {
   d.pass();
   frame();
   auto const prompt = only("Pick code for w axis of 1st base tesseract!");
@@ -31,7 +31,7 @@ TEST_F(BuildScreen, AtStartEveryCodeIsOfferedAndThePromptAsksForTheFirstWCode) {
   EXPECT_EQ(testing::Screen::pixel(300, 300), (std::array<int, 3>{255, 255, 217})) << "the big square";
 }
 
-TEST_F(BuildScreen, ChosenCodesAreListedAndTheirGroupGreyed) {
+TEST_F(QuelvarinBuildScreen, ChosenCodesAreListedAndTheirGroupGreyed) {
   d.clickCode(13);  // D2 as the w code
   d.clickCode(0);   // A0 as the x code
   frame();
@@ -45,7 +45,7 @@ TEST_F(BuildScreen, ChosenCodesAreListedAndTheirGroupGreyed) {
   for (auto const& t : texts("C")) EXPECT_TRUE(coloured(t, black));
 }
 
-TEST_F(BuildScreen, TheTooltipShowsTheCodeInBinaryOnlyOverAnOfferedCode) {
+TEST_F(QuelvarinBuildScreen, TheTooltipShowsTheCodeInBinaryOnlyOverAnOfferedCode) {
   d.moveTo(764, 569);  // D2
   frame();
   auto const tip = only("0000001011111101");
@@ -61,7 +61,7 @@ TEST_F(BuildScreen, TheTooltipShowsTheCodeInBinaryOnlyOverAnOfferedCode) {
   EXPECT_TRUE(texts("0000001011111101").empty());
 }
 
-TEST_F(BuildScreen, BackAppearsOnlyWhileSteppingBackIsAllowed) {
+TEST_F(QuelvarinBuildScreen, BackAppearsOnlyWhileSteppingBackIsAllowed) {
   d.chooseFirstOffered(4);
   frame();
   EXPECT_TRUE(texts("BACK").empty());
@@ -70,9 +70,9 @@ TEST_F(BuildScreen, BackAppearsOnlyWhileSteppingBackIsAllowed) {
   EXPECT_TRUE(placed(only("BACK"), 570, 600, alignCenter, GLUT_BITMAP_HELVETICA_18));
 }
 
-using PlaneView = testing::Screen;
+using QuelvarinPlaneView = testing::Screen;
 
-TEST_F(PlaneView, StartsOnTheFirstPlaneWithItsSquareMarked) {
+TEST_F(QuelvarinPlaneView, StartsOnTheFirstPlaneWithItsSquareMarked) {
   s().buildCube = 1;
   frame();
   EXPECT_TRUE(placed(only("wx Plane [1, 1] (in y and z dimensions)"), 300, 600, alignCenter,
@@ -89,7 +89,7 @@ TEST_F(PlaneView, StartsOnTheFirstPlaneWithItsSquareMarked) {
   EXPECT_EQ(testing::Screen::pixel(639, 490), (std::array<int, 3>{255, 178, 178})) << "plane (2, 1) not";
 }
 
-TEST_F(PlaneView, DraggingXOntoWTransposesTheBigSquare) {
+TEST_F(QuelvarinPlaneView, DraggingXOntoWTransposesTheBigSquare) {
   d.chooseFirstOffered(64);
   s().buildCube = 1;
   d.moveTo(680, 584);  // the letter x
@@ -106,7 +106,7 @@ TEST_F(PlaneView, DraggingXOntoWTransposesTheBigSquare) {
   EXPECT_TRUE(texts("BACK").empty());
 }
 
-TEST_F(PlaneView, TheGridTooltipNamesThePlaneUnderTheMouse) {
+TEST_F(QuelvarinPlaneView, TheGridTooltipNamesThePlaneUnderTheMouse) {
   d.chooseFirstOffered(64);
   s().buildCube = 1;
   d.moveTo(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);  // row 5, column 3

@@ -9,12 +9,12 @@
 namespace quelvarin {
 namespace {
 
-class Checker : public testing::Completed {
+class QuelvarinChecker : public testing::Completed {
  protected:
   void enter() { d.clickAt(925, 94); }  // MAGIC CONSTANT
 };
 
-TEST_F(Checker, EnteringAndLeavingSwapTheSliderPositions) {
+TEST_F(QuelvarinChecker, EnteringAndLeavingSwapTheSliderPositions) {
   s().wPos = 3, s().zPos = 7;  // zero positions chosen on the editor
   d.pass();
   enter();
@@ -35,7 +35,7 @@ TEST_F(Checker, EnteringAndLeavingSwapTheSliderPositions) {
   EXPECT_EQ(s().buildCube, 2);
 }
 
-TEST_F(Checker, EveryFigureSumsToTheMagicConstantAtTheShownPositions) {
+TEST_F(QuelvarinChecker, EveryFigureSumsToTheMagicConstantAtTheShownPositions) {
   s().yPos = 5;  // roll the shown tesseract first
   d.pass();
   enter();
@@ -56,7 +56,7 @@ TEST_F(Checker, EveryFigureSumsToTheMagicConstantAtTheShownPositions) {
   EXPECT_EQ(s().additionSum, tesseract::magicConstant + 16);
 }
 
-TEST_F(Checker, TypeClicksAndTheSubTypeSlider) {
+TEST_F(QuelvarinChecker, TypeClicksAndTheSubTypeSlider) {
   enter();
   d.clickAt(679 + 80, 284 - 20);  // type 4, "tesseract corners"
   EXPECT_EQ(s().type, 4);
@@ -77,7 +77,7 @@ TEST_F(Checker, TypeClicksAndTheSubTypeSlider) {
   EXPECT_EQ(s().subType, 1);
 }
 
-TEST_F(Checker, TimedPositionScanAdvancesEveryThreeTenthsOfASecond) {
+TEST_F(QuelvarinChecker, TimedPositionScanAdvancesEveryThreeTenthsOfASecond) {
   enter();
   d.clickAt(770, 325);  // scan positions: timed
   EXPECT_EQ(s().scanpActive, 1);
@@ -117,7 +117,7 @@ TEST(QuelvarinCheckerOdometer, WRunsFastestAndEverythingWrapsAtTheEnd) {
   EXPECT_EQ(s.zPos, 3);
 }
 
-TEST_F(Checker, TimedTypeScanStepsThroughSubTypesThenTypes) {
+TEST_F(QuelvarinChecker, TimedTypeScanStepsThroughSubTypesThenTypes) {
   enter();
   s().type = 0, s().subType = 3;  // the last "1-D line" sub type
   d.clickAt(670, 325);           // scan types: timed; advances at once

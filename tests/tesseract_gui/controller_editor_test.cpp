@@ -17,7 +17,7 @@
 namespace quelvarin {
 namespace {
 
-using Editor = testing::Completed;
+using QuelvarinEditor = testing::Completed;
 
 bool sameTesseract(const tesseract::Tesseract& a, const tesseract::Tesseract& b) {
   return std::equal(&a[0][0][0][0], &a[0][0][0][0] + 65536, &b[0][0][0][0]);
@@ -30,7 +30,7 @@ void pressAt(testing::Driver& d, int x, int y) {
   mouse(d.s(), true);
 }
 
-TEST_F(Editor, ResetBringsBackTheCompletedTesseractAndRestartBuildsAgain) {
+TEST_F(QuelvarinEditor, ResetBringsBackTheCompletedTesseractAndRestartBuildsAgain) {
   d.clickAt(940, 550);  // reverse the x codes
   s().xPos = 4;
   EXPECT_FALSE(sameTesseract(s().baseCube, s().saveCube));
@@ -46,14 +46,14 @@ TEST_F(Editor, ResetBringsBackTheCompletedTesseractAndRestartBuildsAgain) {
   EXPECT_EQ(*std::max_element(&s().showTesseract[0][0][0][0], &s().showTesseract[0][0][0][0] + 65536), 0);
 }
 
-TEST_F(Editor, TraditionalCountsFromOne) {
+TEST_F(QuelvarinEditor, TraditionalCountsFromOne) {
   d.clickAt(940, 390);
   EXPECT_EQ(s().traditional, 1);
   d.clickAt(940, 390);
   EXPECT_EQ(s().traditional, 0);
 }
 
-TEST_F(Editor, ReverseReflectsOneAxisOfEveryBaseTesseractAndTwiceRestores) {
+TEST_F(QuelvarinEditor, ReverseReflectsOneAxisOfEveryBaseTesseractAndTwiceRestores) {
   for (int axis = 1; axis <= 4; ++axis) {
     int const y = 579 - 25 * (axis - 1);
     d.clickAt(940, y);
@@ -68,7 +68,7 @@ TEST_F(Editor, ReverseReflectsOneAxisOfEveryBaseTesseractAndTwiceRestores) {
   }
 }
 
-TEST_F(Editor, DraggingAColumnOnePlaceSwapsTwoBaseTesseracts) {
+TEST_F(QuelvarinEditor, DraggingAColumnOnePlaceSwapsTwoBaseTesseracts) {
   std::string const first = s().alphaNumCode[0][0] + s().alphaNumCode[0][3];
   std::string const second = s().alphaNumCode[1][0] + s().alphaNumCode[1][3];
   pressAt(d, 605, 313);  // the handle of column 1
@@ -91,7 +91,7 @@ TEST_F(Editor, DraggingAColumnOnePlaceSwapsTwoBaseTesseracts) {
   EXPECT_EQ(s().drag, 0);
 }
 
-TEST_F(Editor, DraggingRowWDownOnePlaceSwapsTheWAndXCodes) {
+TEST_F(QuelvarinEditor, DraggingRowWDownOnePlaceSwapsTheWAndXCodes) {
   tesseract::CodeTable before;
   std::copy_n(&s().rawCode[0][0], 64, &before[0][0]);
   pressAt(d, 700, 290);  // row w
@@ -107,7 +107,7 @@ TEST_F(Editor, DraggingRowWDownOnePlaceSwapsTheWAndXCodes) {
   EXPECT_EQ(s().baseCube[2][3][4][5], s().saveCube[2][3][5][4]);
 }
 
-TEST_F(Editor, ZeroPositionSlidersRollTheShownTesseract) {
+TEST_F(QuelvarinEditor, ZeroPositionSlidersRollTheShownTesseract) {
   pressAt(d, 645, 545);  // the w slider at position 0
   EXPECT_EQ(s().slider, 1);
   d.moveTo(645, 514);    // three places down
@@ -131,7 +131,7 @@ class ScriptedDialog : public toolkit::SaveDialog {
   bool confirmReplace(std::string const&) override { return true; }
 };
 
-TEST_F(Editor, SaveWritesTheShownTesseractWithTheCurrentNamesOnlyOnceCompleted) {
+TEST_F(QuelvarinEditor, SaveWritesTheShownTesseractWithTheCurrentNamesOnlyOnceCompleted) {
   ScriptedDialog dialog;
   dialog.path = (std::filesystem::temp_directory_path() / "quelvarin_save_test.txt").string();
   toolkit::setSaveDialog(&dialog);

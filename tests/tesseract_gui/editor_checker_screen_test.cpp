@@ -28,9 +28,9 @@ class CompletedScreen : public testing::Screen {
   static inline std::unique_ptr<testing::Driver> built;
 };
 
-using Editor = CompletedScreen;
+using QuelvarinEditorScreen = CompletedScreen;
 
-TEST_F(Editor, ReplacesTheChoosingPanelWithTheTablesButtonsAndSliders) {
+TEST_F(QuelvarinEditorScreen, ReplacesTheChoosingPanelWithTheTablesButtonsAndSliders) {
   d.pass();
   frame();
   EXPECT_TRUE(texts("Pick code for w axis of 1st base tesseract!").empty());
@@ -55,7 +55,7 @@ TEST_F(Editor, ReplacesTheChoosingPanelWithTheTablesButtonsAndSliders) {
   EXPECT_EQ(testing::Screen::pixel(645, 548), (std::array<int, 3>{255, 255, 217})) << "the w slider at 1";
 }
 
-TEST_F(Editor, TraditionalShowsValuesFromOneAndTheButtonNamesTheOtherWay) {
+TEST_F(QuelvarinEditorScreen, TraditionalShowsValuesFromOneAndTheButtonNamesTheOtherWay) {
   d.clickAt(940, 390);
   frame();
   only("BASE LINE");
@@ -64,7 +64,7 @@ TEST_F(Editor, TraditionalShowsValuesFromOneAndTheButtonNamesTheOtherWay) {
   EXPECT_EQ(at(45 + 34 * 15, 553 - 34 * 15), std::to_string(s().showTesseract[0][0][15][15] + 1));
 }
 
-TEST_F(Editor, AHeldColumnIsDrawnAtTheMouseAndAHeldSliderPointsThere) {
+TEST_F(QuelvarinEditorScreen, AHeldColumnIsDrawnAtTheMouseAndAHeldSliderPointsThere) {
   std::string const name = s().alphaNumCode[0][0];
   d.moveTo(605, 313);
   d.pass();
@@ -82,7 +82,7 @@ TEST_F(Editor, AHeldColumnIsDrawnAtTheMouseAndAHeldSliderPointsThere) {
   EXPECT_EQ(testing::Screen::pixel(693, 450), (std::array<int, 3>{255, 255, 0})) << "the held triangle";
 }
 
-class Checker : public CompletedScreen {
+class QuelvarinCheckerScreen : public CompletedScreen {
  protected:
   void SetUp() override {
     CompletedScreen::SetUp();
@@ -90,7 +90,7 @@ class Checker : public CompletedScreen {
   }
 };
 
-TEST_F(Checker, ShowsTheRowsValuesPositionsAndMagicSum) {
+TEST_F(QuelvarinCheckerScreen, ShowsTheRowsValuesPositionsAndMagicSum) {
   frame();
   EXPECT_TRUE(placed(only("MAGIC CONSTANT"), 745, 610, alignCenter, GLUT_BITMAP_HELVETICA_18));
   only("Position Sliders");
@@ -114,7 +114,7 @@ TEST_F(Checker, ShowsTheRowsValuesPositionsAndMagicSum) {
   EXPECT_EQ(testing::Screen::pixel(20, 621), (std::array<int, 3>{0, 0, 0})) << "x = 1 is not lit";
 }
 
-TEST_F(Checker, ValuesAreThoseOfTheTesseractAsShownOnTheEditor) {
+TEST_F(QuelvarinCheckerScreen, ValuesAreThoseOfTheTesseractAsShownOnTheEditor) {
   d.clickAt(870, 325);  // back to the editor
   s().wPos = 9;         // roll the shown tesseract along w
   d.pass();
