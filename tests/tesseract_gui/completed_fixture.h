@@ -1,6 +1,6 @@
 #pragma once
 // A tesseract completed once per test program (always the first offered code), copied
-// fresh into every test.
+// fresh into every test. `Base` is a fixture with a Driver `d`.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,20 +9,30 @@
 
 namespace quelvarin::testing {
 
-class Completed : public ::testing::Test {
+// The plain base for controller tests.
+class DriverTest : public ::testing::Test {
+ protected:
+  Driver d;
+  QuelvarinState& s() { return d.s(); }
+};
+
+template <class Base>
+class CompletedOver : public Base {
  protected:
   static void SetUpTestSuite() {
     if (built) return;
     built = std::make_unique<Driver>();
     built->chooseFirstOffered(64);
   }
-  void SetUp() override { *d.state = *built->state; }
-
-  Driver d;
-  QuelvarinState& s() { return d.s(); }
+  void SetUp() override {
+    Base::SetUp();
+    *this->d.state = *built->state;
+  }
 
  private:
   static inline std::unique_ptr<Driver> built;
 };
+
+using Completed = CompletedOver<DriverTest>;
 
 }  // namespace quelvarin::testing

@@ -1,6 +1,7 @@
 // The base line editor and the checker screen as drawn, on a completed tesseract.
 #include <memory>
 
+#include "completed_fixture.h"
 #include "screen_fixture.h"
 #include "tesseract/core/checker.h"
 
@@ -13,20 +14,7 @@ using toolkit::alignCenter;
 
 constexpr std::array<float, 3> yellow{1, 1, 0};
 
-// A completed tesseract, built once and copied into each test.
-class CompletedScreen : public testing::Screen {
- protected:
-  static void SetUpTestSuite() {
-    if (built) return;
-    built = std::make_unique<testing::Driver>();
-    built->chooseFirstOffered(64);
-  }
-  void SetUp() override {
-    testing::Screen::SetUp();
-    *d.state = *built->state;
-  }
-  static inline std::unique_ptr<testing::Driver> built;
-};
+using CompletedScreen = testing::CompletedOver<testing::Screen>;
 
 using QuelvarinEditorScreen = CompletedScreen;
 
