@@ -27,6 +27,14 @@ inline constexpr const char* validTable =
 // exceed one visit too many.
 inline constexpr const char* lenientRow22 = "B1 A0 E18585 D106 C7";
 
+// 14 rows whose values occur 2047 to 2049 times (L = 2048): not uniform, but no
+// value and its complement together exceed L + 1 visits.
+inline constexpr const char* lenientTable14 =
+    "B0 E6773 C6 A0 D106 / B1 E20045 A0 C3 D11 / E9725 A0 B0 D62 C4 / E24197 B1 D83 C0 A0 / "
+    "A0 D97 C1 E28833 B0 / E9701 C3 D15 A0 B0 / D62 A0 B1 E19658 C4 / E8309 B0 D11 A0 C2 / "
+    "E6173 A0 B1 C7 D11 / D92 C2 A0 B0 E26296 / A0 E30365 B0 C6 D38 / D118 C6 E3086 A0 B1 / "
+    "E9846 D127 C5 A0 B1 / E9846 D126 C5 A0 B0";
+
 struct Cell {
   int letter = -1;  // 0 = A ... 4 = E, -1 = empty
   int index = 0;

@@ -22,10 +22,14 @@ TEST(UniformityTest, ValidTableAndItsPrefixesPass) {
 }
 
 TEST(UniformityTest, RefusesTablesTheLenientCountAccepts) {
+  const Codes table14(lenientTable14);
   const Codes table22(firstRows(validTable, 21) + "/" + lenientRow22);
-  EXPECT_TRUE(countingTest(table22.codes, 22, true));
-  EXPECT_FALSE(countingTest(table22.codes, 22));
-  EXPECT_FALSE(isUniform(table22.codes, 22));
+  for (const Codes* table : {&table14, &table22}) {
+    EXPECT_TRUE(countingTest(table->codes, table->n, true));
+    EXPECT_FALSE(countingTest(table->codes, table->n));
+    EXPECT_FALSE(isUniform(table->codes, table->n));
+    EXPECT_TRUE(isUniform(table->codes, table->n - 1));
+  }
 }
 
 TEST(UniformityTest, SmallCasesFollowTheDefinition) {

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidateCase{"FullTableFails", firstRows(validTable, 24) + "/ B0 C6 D14 A0 E30962", 0, 25,
                      0, 2},
         ValidateCase{"FailsWhileScanning", fourRows + "/" + firstRows(validTable, 1), 1, 5, 0, 2},
+        ValidateCase{"LenientTable14", lenientTable14, 0, 14, 0, 2},
         ValidateCase{"LenientTable22", firstRows(validTable, 21) + "/" + lenientRow22, 0, 22, 0, 2},
         // Warnings: row 0 incomplete wins over everything; the last one set stays.
         ValidateCase{"RowZeroIncomplete", "B1 A0 E7114 - C7 / - / " + rowOfTable5, 0, 1, 1, 0},
