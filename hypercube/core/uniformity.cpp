@@ -57,6 +57,7 @@ int kindAt(std::uint32_t code, int width) {
 }
 
 int familyKind(const std::vector<std::uint32_t>& family, int width) {
+  if (family.empty()) return -1;
   const int kind = kindAt(family.front(), width);
   for (std::uint32_t code : family) {
     if (kindAt(code, width) != kind) return -1;
@@ -269,12 +270,14 @@ void CellScan::prepare(const int (*codes)[5], int n, int column,
   rowCount_ = n;
   column_ = column;
   family_ = &family;
+  mustBalance_.clear();
+  rowsAboveUniform_ = false;
+  if (n < 1 || n > 25 || column < 0 || column > 4) return;  // no such cell: nothing passes
   std::memset(key_, 0, sizeof key_);
   for (int i = 0; i < n; ++i) {
     for (int d = 0; d < 5; ++d) key_[i][d] = codes[i][d];
   }
   key_[n - 1][column] = 0;
-  mustBalance_.clear();
   rowsAboveUniform_ = isUniform(codes, n - 1);
   const Table table(codes, n);
   Lanes lanes;
@@ -314,7 +317,7 @@ void CellScan::prepare(const int (*codes)[5], int n, int column,
 
 bool CellScan::preparedFor(const int (*codes)[5], int n, int column,
                            const std::vector<std::uint32_t>& family) const {
-  if (n != rowCount_ || column != column_ || &family != family_) return false;
+  if (n != rowCount_ || column != column_ || &family != family_ || n < 1 || n > 25) return false;
   for (int i = 0; i < n; ++i) {
     for (int d = 0; d < 5; ++d) {
       if ((i != n - 1 || d != column) && codes[i][d] != key_[i][d]) return false;
