@@ -71,6 +71,20 @@ TEST(SorimathVerify, ACompleteTableSwitchesToTheCheckerInTheSamePass) {
   EXPECT_EQ(d.state.maxSubType, 5);
 }
 
+TEST(SorimathVerify, TheCheckersControlsAreIgnoredOnTheEditScreen) {
+  // They are not drawn there, so a click at their place does nothing.
+  Driver d;
+  d.typeValidRows(2);
+  for (CanvasPoint at : {scanTypesAt, scanPositionsAt, additionType(3)}) d.click(at);
+  d.now = 50;
+  d.pass();
+  EXPECT_EQ(d.state.scantActive, 0);
+  EXPECT_EQ(d.state.scanpActive, 0);
+  EXPECT_EQ(d.state.type, 0);
+  EXPECT_EQ(d.state.subType, 0);
+  EXPECT_EQ(d.state.slide[0], 0);
+}
+
 // Answers the Save dialog with a fixed path, or cancels.
 class ScriptedSaveDialog : public toolkit::SaveDialog {
  public:
