@@ -9,7 +9,7 @@
 namespace hypercube {
 namespace {
 
-TEST(BaseLinesTest, ExampleCodes) {
+TEST(HypercubeBaseLines, ExampleCodes) {
   EXPECT_EQ(lineCode(1, 1), 0x66666666);
   EXPECT_EQ(lineCode(2, 2), 0x2D2D2D2D);
   EXPECT_EQ(lineCode(3, 127), 0x7F807F80);
@@ -20,7 +20,7 @@ TEST(BaseLinesTest, ExampleCodes) {
 
 // Every base line is a block of 2h bits, k over its complement, repeated; its
 // text names it back.
-TEST(BaseLinesTest, EveryLineIsBalancedAndNamedByItsText) {
+TEST(HypercubeBaseLines, EveryLineIsBalancedAndNamedByItsText) {
   for (int letter = 0; letter < letterCount; ++letter) {
     const int h = 1 << letter;
     const std::uint32_t low = (1u << h) - 1;
@@ -38,7 +38,7 @@ TEST(BaseLinesTest, EveryLineIsBalancedAndNamedByItsText) {
   EXPECT_EQ(baseLineText(lineCode(1, 0)), "B0");
 }
 
-TEST(BaseLinesTest, LetterSumsOfRows) {
+TEST(HypercubeBaseLines, LetterSumsOfRows) {
   std::uint32_t sum = 0;
   for (int pattern : letterPatterns) sum += static_cast<std::uint32_t>(pattern);
   EXPECT_EQ(sum, lettersOfFullRow);
@@ -46,7 +46,7 @@ TEST(BaseLinesTest, LetterSumsOfRows) {
   EXPECT_EQ(sum - static_cast<std::uint32_t>(patternE), lettersWithoutE);
 }
 
-TEST(BaseLinesTest, MessagesOfTheResultCodes) {
+TEST(HypercubeBaseLines, MessagesOfTheResultCodes) {
   EXPECT_STREQ(warningText(1), "Complete first base hypercube");
   EXPECT_STREQ(warningText(2), "Partial rows must have five entries");
   EXPECT_STREQ(warningText(3), "Rows cannot be skipped");

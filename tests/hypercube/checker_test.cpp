@@ -53,7 +53,7 @@ std::vector<std::string> diagonalLabels(int k) {
   return labels;
 }
 
-TEST(CheckerTest, LabelTablesFollowTheirRule) {
+TEST(HypercubeChecker, LabelTablesFollowTheirRule) {
   const std::vector<std::string> two = diagonalLabels(2);
   const std::vector<std::string> three = diagonalLabels(3);
   const std::vector<std::string> four = diagonalLabels(4);
@@ -78,7 +78,7 @@ TEST(CheckerTest, LabelTablesFollowTheirRule) {
   EXPECT_STREQ(additionTypeLabels[7], "hypercube corners");
 }
 
-TEST(CheckerTest, MaxSubTypePerType) {
+TEST(HypercubeChecker, MaxSubTypePerType) {
   HypercubeState state;
   const int expected[8] = {5, 20, 20, 20, 20, 20, 16, 16};
   for (int type = 0; type < 8; ++type) {
@@ -101,7 +101,7 @@ struct LineCase {
   int cell[5];
 };
 
-TEST(CheckerTest, CellsOfLines) {
+TEST(HypercubeChecker, CellsOfLines) {
   const LineCase cases[] = {
       {0, 0, {31, 0, 0, 0, 0}, 0, {31, 0, 0, 0, 0}},
       {0, 0, {31, 0, 0, 0, 0}, 1, {0, 0, 0, 0, 0}},
@@ -130,7 +130,7 @@ TEST(CheckerTest, CellsOfLines) {
   }
 }
 
-TEST(CheckerTest, SumsOfTheFinishedHypercube) {
+TEST(HypercubeChecker, SumsOfTheFinishedHypercube) {
   HypercubeState state = finishedHypercube();
   std::mt19937 random(7);
   for (int start = 0; start < 200; ++start) {

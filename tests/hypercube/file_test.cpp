@@ -31,7 +31,7 @@ std::string savedBytes(const HypercubeState& state) {
   return bytes;
 }
 
-TEST(FileTest, FinishedHypercubeFile) {
+TEST(HypercubeFile, FinishedHypercubeFile) {
   HypercubeState state;
   typeTable(state, validTable);
   validate(state, 0);
@@ -65,7 +65,7 @@ TEST(FileTest, FinishedHypercubeFile) {
   EXPECT_NE(bytes.find("\r\n10. E14360 "), std::string::npos);
 }
 
-TEST(FileTest, SixtyTwoLinesWithFourSeparatorsPerNumberLine) {
+TEST(HypercubeFile, SixtyTwoLinesWithFourSeparatorsPerNumberLine) {
   HypercubeState state;
   state.showHypercube[31][4] = 33554431;
   state.alphaBaseLines[0][0] = "E0";

@@ -19,7 +19,7 @@ std::array<int, 5> shuffled(int p) {
   return v;
 }
 
-TEST(GeneratorTest, ShufflOrders) {
+TEST(HypercubeGenerator, ShufflOrders) {
   EXPECT_EQ(shuffled(0), (std::array<int, 5>{0, 1, 2, 3, 4}));
   EXPECT_EQ(shuffled(1), (std::array<int, 5>{0, 1, 2, 4, 3}));
   EXPECT_EQ(shuffled(24), (std::array<int, 5>{1, 0, 2, 3, 4}));
@@ -33,7 +33,7 @@ TEST(GeneratorTest, ShufflOrders) {
   EXPECT_EQ(b, 3);
 }
 
-TEST(GeneratorTest, CheckLine) {
+TEST(HypercubeGenerator, CheckLine) {
   // A0, B0, C0, D0 and E0 spell the 32 positions in binary: every combination once.
   const int letters[5] = {lineCode(0, 0), lineCode(1, 0), lineCode(2, 0), lineCode(3, 0),
                           lineCode(4, 0)};
@@ -48,7 +48,7 @@ TEST(GeneratorTest, CheckLine) {
   EXPECT_FALSE(checkLine(unbalanced, 1));
 }
 
-TEST(GeneratorTest, CheckCubeTakesColumnsAndFillsTheMagicLines) {
+TEST(HypercubeGenerator, CheckCubeTakesColumnsAndFillsTheMagicLines) {
   generatorInitialize();
   const Codes valid(validTable);
   const Codes lenient(firstRows(validTable, 21) + "/" + lenientRow22);

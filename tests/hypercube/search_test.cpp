@@ -44,7 +44,7 @@ int goodWith(const HypercubeState& state, int row, int column, const std::string
   return copy.good;
 }
 
-TEST(SearchTest, RowSearchDrawsPermutationThenBCDAndE) {
+TEST(HypercubeSearch, RowSearchDrawsPermutationThenBCDAndE) {
   FreshDraws fresh;
   const int p = std::rand() % 120;
   int codes[5] = {lineCode(0, 0), lineCode(1, std::rand() % 2), lineCode(2, std::rand() % 8),
@@ -58,7 +58,7 @@ TEST(SearchTest, RowSearchDrawsPermutationThenBCDAndE) {
   EXPECT_EQ(state.good, 0);
 }
 
-TEST(SearchTest, RowSearchListsOnlyRowsThatVerify) {
+TEST(HypercubeSearch, RowSearchListsOnlyRowsThatVerify) {
   FreshDraws fresh;
   HypercubeState state;
   typeTable(state, firstRows(validTable, 6));
@@ -78,7 +78,7 @@ TEST(SearchTest, RowSearchListsOnlyRowsThatVerify) {
   }
 }
 
-TEST(SearchTest, RowSearchFindsNothingBelowFailingRows) {
+TEST(HypercubeSearch, RowSearchFindsNothingBelowFailingRows) {
   FreshDraws fresh;
   HypercubeState state;
   typeTable(state, firstRows(validTable, 3) + "/" + firstRows(validTable, 1));
@@ -88,7 +88,7 @@ TEST(SearchTest, RowSearchFindsNothingBelowFailingRows) {
 }
 
 // The D scan as the controller runs it: D0 to D127 in the free cell, one per trial.
-TEST(SearchTest, DScanListsExactlyTheDLinesThatVerify) {
+TEST(HypercubeSearch, DScanListsExactlyTheDLinesThatVerify) {
   for (int rows : {8, 25}) {
     HypercubeState state;
     typeTable(state, firstRows(validTable, rows));
@@ -117,7 +117,7 @@ TEST(SearchTest, DScanListsExactlyTheDLinesThatVerify) {
   }
 }
 
-TEST(SearchTest, DScanOfTheLastRowOfTheValidTable) {
+TEST(HypercubeSearch, DScanOfTheLastRowOfTheValidTable) {
   HypercubeState state;
   typeTable(state, firstRows(validTable, 24) + "/ B0 C6 - A0 E30962");
   validate(state, 1);
@@ -131,7 +131,7 @@ TEST(SearchTest, DScanOfTheLastRowOfTheValidTable) {
   EXPECT_EQ(state.potBaseLines[0][0], "D13");
 }
 
-TEST(SearchTest, EScanDrawsAndListsOnlyLinesThatVerify) {
+TEST(HypercubeSearch, EScanDrawsAndListsOnlyLinesThatVerify) {
   {
     FreshDraws fresh;
     const int k = std::rand() % 32768;
@@ -159,7 +159,7 @@ TEST(SearchTest, EScanDrawsAndListsOnlyLinesThatVerify) {
   }
 }
 
-TEST(SearchTest, EGroupSearch) {
+TEST(HypercubeSearch, EGroupSearch) {
   FreshDraws fresh;
   HypercubeState state;
   state.member = 1;  // only the free cell: every E line is balanced
@@ -195,7 +195,7 @@ TEST(SearchTest, EGroupSearch) {
   EXPECT_EQ(listedCount(state), 0);
 }
 
-TEST(SearchTest, FullListTakesNoMoreHits) {
+TEST(HypercubeSearch, FullListTakesNoMoreHits) {
   HypercubeState state;
   state.hits = 25;
   findNext(state);

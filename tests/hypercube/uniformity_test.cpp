@@ -15,13 +15,13 @@
 namespace hypercube::testing {
 namespace {
 
-TEST(UniformityTest, ValidTableAndItsPrefixesPass) {
+TEST(HypercubeUniformity, ValidTableAndItsPrefixesPass) {
   const Codes table(validTable);
   for (int n = 0; n <= 25; ++n) EXPECT_TRUE(isUniform(table.codes, n)) << n;
   EXPECT_TRUE(countingTest(table.codes, 25));
 }
 
-TEST(UniformityTest, RefusesTablesTheLenientCountAccepts) {
+TEST(HypercubeUniformity, RefusesTablesTheLenientCountAccepts) {
   const Codes table14(lenientTable14);
   const Codes table22(firstRows(validTable, 21) + "/" + lenientRow22);
   for (const Codes* table : {&table14, &table22}) {
@@ -32,7 +32,7 @@ TEST(UniformityTest, RefusesTablesTheLenientCountAccepts) {
   }
 }
 
-TEST(UniformityTest, SmallCasesFollowTheDefinition) {
+TEST(HypercubeUniformity, SmallCasesFollowTheDefinition) {
   const Codes table(validTable);
   int row[5];
   std::memcpy(row, table.codes[0], sizeof row);
@@ -50,7 +50,7 @@ TEST(UniformityTest, SmallCasesFollowTheDefinition) {
 
 // Any ints, including empty cells, repeated lines and codes outside the
 // catalogue: the fast test against every subset of rows.
-TEST(UniformityTest, AgreesWithTheSubsetDefinitionOnArbitraryCodes) {
+TEST(HypercubeUniformity, AgreesWithTheSubsetDefinitionOnArbitraryCodes) {
   RowMaker maker;
   int agreed = 0;
   int uniform = 0;
@@ -86,7 +86,7 @@ TEST(UniformityTest, AgreesWithTheSubsetDefinitionOnArbitraryCodes) {
 // Tables of the catalogue against the counting form over the cells: a uniform
 // prefix of the valid table and a last row drawn at random, taken from it with
 // one or two lines changed (a near copy), or a near copy of an earlier row.
-TEST(UniformityTest, AgreesWithTheCountingTestOnCatalogueTables) {
+TEST(HypercubeUniformity, AgreesWithTheCountingTestOnCatalogueTables) {
   const Codes valid(validTable);
   RowMaker maker;
   int passed = 0;
@@ -119,7 +119,7 @@ std::vector<std::uint32_t> family(int letter) {
 
 // The prepared scan of a free cell gives, for every candidate, the answer of the
 // whole test with the candidate typed in.
-TEST(UniformityTest, PreparedScanMatchesTheFullTest) {
+TEST(HypercubeUniformity, PreparedScanMatchesTheFullTest) {
   const Codes valid(validTable);
   const auto dLines = family(3);
   const auto eLines = family(4);
@@ -155,7 +155,7 @@ TEST(UniformityTest, PreparedScanMatchesTheFullTest) {
   EXPECT_GT(hits, 50);
 }
 
-TEST(UniformityTest, PreparedScanNoticesAChangedTable) {
+TEST(HypercubeUniformity, PreparedScanNoticesAChangedTable) {
   const Codes valid(validTable);
   const auto dLines = family(3);
   int codes[25][5] = {};

@@ -22,9 +22,9 @@ struct ValidateCase {
   int order, warning, good;
 };
 
-class ValidateTest : public ::testing::TestWithParam<ValidateCase> {};
+class HypercubeValidate : public ::testing::TestWithParam<ValidateCase> {};
 
-TEST_P(ValidateTest, SetsOrderWarningAndGood) {
+TEST_P(HypercubeValidate, SetsOrderWarningAndGood) {
   const ValidateCase& c = GetParam();
   HypercubeState state;
   typeTable(state, c.table);
@@ -35,7 +35,7 @@ TEST_P(ValidateTest, SetsOrderWarningAndGood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tables, ValidateTest,
+    Tables, HypercubeValidate,
     ::testing::Values(
         ValidateCase{"EmptyTableIsNotVerified", "", 0, 1, 1, 0},
         ValidateCase{"FourValidRows", fourRows, 0, 4, 0, 1},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                      1, 6, 2, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(ValidateTest, FailureIsReportedWhateverGoodHeldBefore) {
+TEST(HypercubeValidate, FailureIsReportedWhateverGoodHeldBefore) {
   HypercubeState state;
   typeTable(state, fourRows + "/" + firstRows(validTable, 1));
   state.good = 1;
@@ -82,7 +82,7 @@ TEST(ValidateTest, FailureIsReportedWhateverGoodHeldBefore) {
   EXPECT_EQ(state.good, 2);
 }
 
-TEST(ValidateTest, FillsTheMagicLinesOfTheRowsTested) {
+TEST(HypercubeValidate, FillsTheMagicLinesOfTheRowsTested) {
   HypercubeState state;
   typeTable(state, fourRows);
   validate(state, 0);
@@ -94,7 +94,7 @@ TEST(ValidateTest, FillsTheMagicLinesOfTheRowsTested) {
 
 // The whole hypercube of the valid table: every number once, every line
 // parallel to an axis summing to the magic constant.
-TEST(ValidateTest, VerifiedTableMakesAMagicHypercube) {
+TEST(HypercubeValidate, VerifiedTableMakesAMagicHypercube) {
   HypercubeState state;
   typeTable(state, validTable);
   validate(state, 0);
@@ -137,7 +137,7 @@ TEST(ValidateTest, VerifiedTableMakesAMagicHypercube) {
   EXPECT_EQ(wrongSums, 0);
 }
 
-TEST(ValidateTest, OnlyOneOfEachLetterGivesTheFullRowSum) {
+TEST(HypercubeValidate, OnlyOneOfEachLetterGivesTheFullRowSum) {
   int matches = 0;
   for (int combination = 0; combination < 6 * 6 * 6 * 6 * 6; ++combination) {
     std::uint32_t sum = 0;
