@@ -7,16 +7,17 @@
 // a hypercube only when the exclusive or of their base lines yields every n-bit
 // value equally often (2^25 >> n times) over the 2^25 cells.
 //
-// The test works on subsets of rows instead of cells. The count of cells holding
-// a value is uniform exactly when, for every non-empty subset s of the rows, the
-// 32-cell product over the five dimensions of sum_t (-1)^(bit t of the column's
-// XOR over s) vanishes, that is when some column's XOR over s is balanced
-// (sixteen ones). A column whose codes are all periodic or anti-periodic under a
-// shift of half their width is balanced for every s holding an odd number of
-// anti-periodic codes, and for the others it is balanced exactly when the upper
-// half of its XOR is; descending level by level leaves a few parity conditions
-// and a narrow window per column, so only the subsets meeting every parity
-// condition (a subspace of about 2^20 of the 2^25 subsets) need a look.
+// The test works on subsets of rows instead of cells. The number of cells
+// holding value m is 2^-n times the sum, over all subsets s of the rows, of
+// (-1)^(parity of s & m) times the product over the five columns of (32 - 2 x
+// the ones of the column's XOR over s). So the counts are uniform exactly when
+// every non-empty subset has a column whose XOR over it is balanced (sixteen
+// ones). A column whose codes are all periodic or anti-periodic under a shift of
+// half their width is balanced for every s holding an odd number of
+// anti-periodic codes, and for the others exactly when the upper half of its XOR
+// is; descending level by level leaves a few parity conditions and a narrow
+// window per column, so only the subsets meeting every parity condition (about
+// 2^20 of the 2^25 for a full table) need a look.
 namespace hypercube {
 
 // Builds the lookup tables of the test once (otherwise built on first use).
