@@ -18,20 +18,9 @@ void codeReorder(CubeState& s) {
           s.cubArray[cellIndex(x, y, z)] += bit << (8 - i);
         }
   }
-  // Zero shift: cubesArray becomes the moved cube, is copied over cubArray and
-  // is then moved back, which leaves it holding the unshifted cube.
-  const int xp = s.xposition, yp = s.yposition, zp = s.zposition;
-  for (int z = 0; z < 8; ++z)
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        s.cubesArray[cellIndex(x, y, z)] =
-            s.cubArray[cellIndex((x - xp + 8) & 7, (y - yp + 8) & 7, (z - zp + 8) & 7)];
-  std::copy(std::begin(s.cubesArray), std::end(s.cubesArray), s.cubArray);
-  for (int z = 0; z < 8; ++z)
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        s.cubesArray[cellIndex(x, y, z)] =
-            s.cubArray[cellIndex((x + xp) & 7, (y + yp) & 7, (z + zp) & 7)];
+  // Zero shift: cubesArray keeps the unshifted cube, cubArray is moved.
+  std::copy(std::begin(s.cubArray), std::end(s.cubArray), s.cubesArray);
+  moveToZeroPosition(s);
 }
 
 void moveToZeroPosition(CubeState& s) {

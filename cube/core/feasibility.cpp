@@ -49,8 +49,8 @@ const VectorSet& unbalancedSet() {
 // that fix all of them may map one completion to another.
 struct FixedNibbles {
   std::array<uint16_t, 3> axis{};
-  void add(unsigned vector) {
-    for (int a = 0; a < 3; ++a) axis[a] = static_cast<uint16_t>(axis[a] | 1u << ((vector >> (4 * a)) & 15));
+  void add(unsigned v) {
+    for (int a = 0; a < 3; ++a) axis[a] = static_cast<uint16_t>(axis[a] | 1u << ((v >> (4 * a)) & 15));
   }
   void addCodes(const int (&codes3)[3]) {
     for (int a = 0; a < 3; ++a)

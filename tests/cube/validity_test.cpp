@@ -98,20 +98,6 @@ int randomList(std::mt19937& rng, int rows[kBaseCubeCount][3], int maxOpen) {
   return n;
 }
 
-TEST(FastSearch, AgreesWithTheLiteralSearch) {
-  std::mt19937 rng(5);
-  int feasible = 0, infeasible = 0;
-  for (int trial = 0; trial < 400; ++trial) {
-    int rows[kBaseCubeCount][3];
-    const int n = randomList(rng, rows, 4);
-    const bool fast = canComplete(rows, n);
-    ASSERT_EQ(fast, doesWork(rows, 0, n)) << "trial " << trial;
-    (fast ? feasible : infeasible)++;
-  }
-  EXPECT_GT(feasible, 60);
-  EXPECT_GT(infeasible, 60);
-}
-
 // The literal search in vector form (rows in order, every completion of a row
 // tried, cut as soon as the rows so far are not uniform): no symmetry breaking,
 // no memo, and fast enough for lists with many open codes.
@@ -128,18 +114,27 @@ bool plainSearch(const int rows[][3], int n, int r, uint16_t* vectors) {
   return false;
 }
 
-TEST(FastSearch, AgreesWithPlainSearchOnOpenLists) {
-  std::mt19937 rng(3);
-  int feasible = 0, infeasible = 0;
-  for (int trial = 0; trial < 300; ++trial) {
-    int rows[kBaseCubeCount][3];
-    const int n = randomList(rng, rows, 14);
-    uint16_t vectors[kBaseCubeCount];
-    const bool fast = canComplete(rows, n);
-    ASSERT_EQ(fast, plainSearch(rows, n, 0, vectors)) << "trial " << trial;
-    (fast ? feasible : infeasible)++;
-    int completion[kBaseCubeCount][3];
-    if (findCompletion(rows, n, completion)) {
+// Against the literal search on lists with few open codes, and against the
+// plain search on lists with many; every completion found is checked too.
+TEST(FastSearch, AgreesWithTheReferenceSearches) {
+  std::mt19937 rng(5);
+  const struct {
+    bool literal;
+    int maxOpen, trials;
+  } runs[] = {{true, 4, 400}, {false, 14, 300}};
+  for (const auto& run : runs) {
+    int feasible = 0, infeasible = 0;
+    for (int trial = 0; trial < run.trials; ++trial) {
+      int rows[kBaseCubeCount][3];
+      const int n = randomList(rng, rows, run.maxOpen);
+      uint16_t vectors[kBaseCubeCount];
+      const bool fast = canComplete(rows, n);
+      ASSERT_EQ(fast, run.literal ? doesWork(rows, 0, n) : plainSearch(rows, n, 0, vectors))
+          << "trial " << trial << (run.literal ? " literal" : " plain");
+      (fast ? feasible : infeasible)++;
+      int completion[kBaseCubeCount][3];
+      ASSERT_EQ(findCompletion(rows, n, completion), fast);
+      if (!fast) continue;
       ASSERT_TRUE(checkCube(completion, n));
       for (int r = 0; r < n; ++r)
         for (int a = 0; a < 3; ++a) {
@@ -148,9 +143,9 @@ TEST(FastSearch, AgreesWithPlainSearchOnOpenLists) {
           }
         }
     }
+    EXPECT_GT(feasible, run.trials / 6);
+    EXPECT_GT(infeasible, run.trials / 6);
   }
-  EXPECT_GT(feasible, 60);
-  EXPECT_GT(infeasible, 60);
 }
 
 // setAllCodes with the literal search, as the reference.
