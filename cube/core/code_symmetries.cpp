@@ -64,8 +64,8 @@ int smallestImage(uint16_t fixed, int nibble) {
 }
 
 uint16_t representativeNibbles(uint16_t fixed) {
-  // Cached by the fixed set; 0 marks "not yet computed" (nibble 0 is always
-  // a representative, so a computed entry is never 0).
+  // Cached by the fixed set (the program has one thread); 0 marks "not yet
+  // computed" (nibble 0 is always a representative, so an entry is never 0).
   static std::array<uint16_t, 1 << 16> cache{};
   uint16_t& entry = cache[fixed];
   if (entry) return entry;

@@ -8,7 +8,8 @@
 namespace cube {
 
 PositionClasses positionClasses(uint16_t nibbles) {
-  // Cached by the nibble set; a count of 0 marks "not yet computed".
+  // Cached by the nibble set (the program has one thread); a count of 0
+  // marks "not yet computed".
   static std::array<PositionClasses, 1 << 16> cache{};
   PositionClasses& entry = cache[nibbles];
   if (entry.count) return entry;
