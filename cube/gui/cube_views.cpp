@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "cube/core/geometry.h"
 #include "cube/core/transformations.h"
 #include "cube/gui/cube_gl.h"
 #include "cube/gui/draw.h"
+#include "cube/gui/number_glyphs.h"
+#include "cube/gui/number_placement.h"
 #include "cube/gui/screens.h"
 
 namespace dorvanta {
@@ -41,11 +44,15 @@ void releaseFinishedSymbol(DorvantaState& state, bool exceptCentre) {
   }
 }
 
-void restingBoxPlanes(cube::plane planes[6]) {
-  static const int corners[8] = {0, 7, 56, 63, 448, 455, 504, 511};
-  cube::vector points[8];
-  for (int m = 0; m < 8; ++m) points[m] = cube::initialCube(corners[m]);
-  cube::getBorderPlanes(points, planes, cube::kDepthMargin);
+// One batch of textured digits for the 3-D numbers (see number_glyphs.h).
+NumberGlyphs glyphs;
+std::vector<PlacedNumber> placed;
+
+void drawPlaced() {
+  glyphs.begin();
+  for (const PlacedNumber& number : placed)
+    glyphs.add(number.x, number.y, number.z, number.value, greenPlus, number.alpha);
+  glyphs.end();
 }
 
 }  // namespace
@@ -77,19 +84,8 @@ void runViewChange(DorvantaState& state, double now) {
   }
   float const s = state.input.bigCube == 1 ? t : 1 - t;
   drawSquares(1 - 2 * std::sqrt(s));
-  cube::plane planes[6];
-  restingBoxPlanes(planes);
-  int const bitCode = state.numbers.bitCode;
-  for (int n = 0; n < 512; ++n) {
-    int const l = n / 64, j = (n / 8) % 8, k = n % 8, q = l % 4, r = l / 4;
-    cube::vector const p = cube::initialCube(n);
-    float const g = cube::calculateShading(p, planes) * s + (1 - s);
-    if (g < 0.05f) continue;
-    float const x = static_cast<float>(256 * q + 27 + 29 * k) * (1 - s) + (p.x + 512) * s;
-    float const y = static_cast<float>(480 - 256 * r - 29 * j) * (1 - s) + (p.y + 256) * s;
-    text(x, y, p.z * s, toolkit::alignCenter, 7, greenPlus,
-         format("%d", bitCode + state.numbers.cubArray[n]), g);
-  }
+  placeGlidingNumbers(state, s, placed);
+  drawPlaced();
 }
 
 void spinCube(DorvantaState& state, float dt) {
@@ -107,22 +103,18 @@ void spinCube(DorvantaState& state, float dt) {
   }
 }
 
+void prepareNumberGlyphs() { glyphs.prepare(); }
+
 void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]) {
-  cube::TransformState const& v = state.view3d;
   cube::CubeState const& s = state.numbers;
-  bool const reversal = reversalShown(state);
-  for (int n = 0; n < 512; ++n) {
-    cube::vector const p = v.cubeOrientation.orientedPoint(
-        cube::sizeCube(n, v.currentAxes, v.rotationAxis, -v.rotateAngle));
-    float const a = cube::calculateShading(p, planes);
-    if (a < 0.05f) continue;
-    int const value = s.bitCode + (reversal ? s.numberArray[n] : s.cubArray[n]);
-    text(p.x + 512, p.y + 256, p.z, toolkit::alignCenter, 7, greenPlus, format("%d", value), a);
-    if (!reversal) releaseFinishedSymbol(state, true);
-    if (state.control.cubeDone == 3 && inAdditionSet(s, n % 8, (n / 8) % 8, n / 64))
-      text(p.x + 512, p.y + 256, p.z, toolkit::alignCenter, 8, blue,
-           format("%d", s.bitCode + s.cubArray[n]));
-  }
+  placeCubeNumbers(state, planes, placed);
+  drawPlaced();
+  if (!reversalShown(state)) releaseFinishedSymbol(state, true);
+  if (state.control.cubeDone == 3)
+    for (const PlacedNumber& number : placed)
+      if (inAdditionSet(s, number.cell % 8, (number.cell / 8) % 8, number.cell / 64))
+        text(number.x, number.y, number.z, toolkit::alignCenter, 8, blue,
+             format("%d", s.bitCode + s.cubArray[number.cell]));
   state.animation.backtosquares = 0;
 }
 

@@ -187,15 +187,11 @@ TEST_F(CubeScreens, FinishedScreensShowTheirPanels) {
   EXPECT_TRUE(drawnAt("8 - 1 - 1", 880, 300, h18));
   EXPECT_TRUE(drawnAt("319", 975, 300, h18));
   EXPECT_TRUE(drawnAt("scan positions", 110, 180, h18));
-  // The 3-D numbers: never below the 0.05 depth cue, and the deep ones left out.
-  int numbers = 0;
-  for (DrawnText const& t : drawn)
-    if (t.font == h12 && t.colour[0] == 0 && t.colour[1] == 1 && t.colour[2] == 0) {
-      ++numbers;
-      EXPECT_GE(t.colour[3], 0.05f);
-    }
-  EXPECT_GT(numbers, 100);
-  EXPECT_LT(numbers, 512);
+  // The 3-D numbers are drawn in green around the cube's centre at (512, 256); the
+  // eight cells of the check are written over them in blue.
+  EXPECT_GT(greenPixels(250, 0, 780, 500), 2000);
+  // Each of the eight values once in the list and once in blue in the cube.
+  EXPECT_EQ(texts("0").size() + texts("319").size(), 4u);
 
   d.chooseFromList(3, 10);
   frame();
