@@ -208,3 +208,29 @@ TEST_F(CubeScreens, FinishedScreensShowTheirPanels) {
   EXPECT_TRUE(drawnAt("enter 1 to 8", 650, 520, h12));
   EXPECT_TRUE(drawnAt("B1", 335, 540, h12));  // base cube 4's pillar
 }
+
+TEST_F(CubeScreens, DraggedColumnFollowsTheMouseAndSwapsWithItsNeighbour) {
+  d.chooseFromList(2, 6);
+  d.click(cubegui_test::arraySlot(6));
+  d.click(cubegui_test::arrayOption(6, 0));  // A0 as the row of the third base cube
+  d.moveTo({395, 630});                      // the third column's head
+  EXPECT_EQ(d.state.input.upDown, 3);
+  frame();
+  EXPECT_TRUE(drawnAt("drag and drop", 160, 624, GLUT_BITMAP_HELVETICA_12));
+  d.press();
+  EXPECT_EQ(d.state.input.drag, 3);
+  d.state.input.mousex = 400;  // still in its own place: drawn at the mouse, no swap
+  frame();
+  EXPECT_TRUE(drawnAt("A0", 397, 601, GLUT_BITMAP_HELVETICA_18));
+  EXPECT_EQ(d.state.control.popDrag, 1);
+  EXPECT_EQ(d.state.numbers.newCode[6], 0);
+  d.state.input.mousex = 441;  // into the fourth column's place
+  frame();
+  EXPECT_EQ(d.state.input.drag, 4);
+  EXPECT_EQ(d.state.numbers.newCode[9], 0);
+  EXPECT_EQ(d.state.numbers.newCode[6], 3);
+  d.release();  // no option list opens on the release of a drag
+  EXPECT_EQ(d.state.numbers.freezeelem, 0);
+  frame();
+  EXPECT_EQ(d.state.control.popDrag, 0);
+}
