@@ -46,27 +46,17 @@ void setColour(const float* colour, float alpha) {
   glColor4f(colour[0], colour[1], colour[2], alpha < 0 ? colour[3] : alpha);
 }
 
-void lineLoop(float left, float bottom, float right, float top, float z) {
-  glBegin(GL_LINE_LOOP);
-  glVertex3f(left, bottom, z);
-  glVertex3f(right, bottom, z);
-  glVertex3f(right, top, z);
-  glVertex3f(left, top, z);
-  glEnd();
-}
-
-void outline(const CanvasRect& r) { lineLoop(r.left, r.bottom, r.right, r.top, r.z); }
-
-void quad(float left, float bottom, float right, float top, float z) {
-  glBegin(GL_QUADS);
-  glVertex3f(left, bottom, z);
-  glVertex3f(right, bottom, z);
-  glVertex3f(right, top, z);
-  glVertex3f(left, top, z);
-  glEnd();
-}
-
 namespace {
+
+// The corners lower left, lower right, upper right, upper left.
+void rectangle(GLenum mode, float left, float bottom, float right, float top, float z) {
+  glBegin(mode);
+  glVertex3f(left, bottom, z);
+  glVertex3f(right, bottom, z);
+  glVertex3f(right, top, z);
+  glVertex3f(left, top, z);
+  glEnd();
+}
 
 void ellipseVertices(float x0, float y0, float rx, float ry, float z) {
   for (int k = 0; k <= 40; ++k) {
@@ -77,6 +67,16 @@ void ellipseVertices(float x0, float y0, float rx, float ry, float z) {
 }
 
 }  // namespace
+
+void lineLoop(float left, float bottom, float right, float top, float z) {
+  rectangle(GL_LINE_LOOP, left, bottom, right, top, z);
+}
+
+void outline(const CanvasRect& r) { lineLoop(r.left, r.bottom, r.right, r.top, r.z); }
+
+void quad(float left, float bottom, float right, float top, float z) {
+  rectangle(GL_QUADS, left, bottom, right, top, z);
+}
 
 void ellipse(float x0, float y0, float rx, float ry, float z) {
   setColour(black);

@@ -9,6 +9,7 @@
 #include "cube/gui/dorvanta_state.h"
 #include "cube/gui/picking.h"
 #include "cube/gui/symbols.h"
+#include "cube/gui/window.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/gtk_save_dialog.h"
 #include "toolkit/save_file.h"
@@ -19,25 +20,16 @@ dorvanta::DorvantaState state;
 toolkit::GtkSaveDialog saveDialog;
 dorvanta::SymbolLists symbols;
 
-void reshape(int width, int height);
-
 // Picking sees the small model cube as the panel draws it.
 int pickOnModel(int x, int y, dorvanta::PickGeometry geometry, double size) {
   void (*draw)() = geometry == dorvanta::PickGeometry::singleFaces ? dorvanta::facePreSelector
                    : geometry == dorvanta::PickGeometry::facePairs ? dorvanta::faceSelector
                                                                    : dorvanta::edgeSelector;
-  return dorvanta::pickSymbol(state.view3d.cubeOrientation, x, y, draw, size, reshape);
+  return dorvanta::pickSymbol(state.view3d.cubeOrientation, x, y, draw, size,
+                              dorvanta::canvasProjection);
 }
 
 const dorvanta::ControllerServices services{pickOnModel, [] { std::exit(0); }};
-
-void reshape(int width, int height) {
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 1024, 0, 640, -1000, 1000);
-  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-}
 
 void display() {
   dorvanta::displayFrame(state, toolkit::getTime(), symbols);
@@ -66,32 +58,14 @@ void keyboard(unsigned char key, int /*x*/, int /*y*/) {
   glutPostRedisplay();
 }
 
-void setOpenGlState() {
-  glEnable(GL_BLEND);
-  glEnable(GL_POINT_SMOOTH);
-  glEnable(GL_LINE_SMOOTH);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_ALWAYS, 0);
-  glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_NORMALIZE);
-  glMatrixMode(GL_PROJECTION);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  glutInit(&argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-  glutInitWindowPosition(0, 0);
-  glutInitWindowSize(1024, 640);
-  glutCreateWindow("dorvanta");
-  setOpenGlState();
+  dorvanta::openCanvasWindow(argc, argv, "dorvanta");
   dorvanta::invertCube(symbols);
   toolkit::setSaveDialog(&saveDialog);
 
-  glutReshapeFunc(reshape);
+  glutReshapeFunc(dorvanta::canvasProjection);
   glutDisplayFunc(display);
   glutVisibilityFunc(visibility);
   glutKeyboardFunc(keyboard);

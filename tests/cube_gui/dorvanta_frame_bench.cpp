@@ -7,30 +7,15 @@
 
 #include "cube/core/building.h"
 #include "cube/gui/display.h"
+#include "cube/gui/window.h"
 
 namespace {
 
 dorvanta::SymbolLists symbols;
 
 void openWindow(int& argc, char** argv) {
-  glutInit(&argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-  glutInitWindowPosition(0, 0);
-  glutInitWindowSize(1024, 640);
-  glutCreateWindow("dorvanta_frame_bench");
-  glViewport(0, 0, 1024, 640);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 1024, 0, 640, -1000, 1000);
-  glEnable(GL_BLEND);
-  glEnable(GL_POINT_SMOOTH);
-  glEnable(GL_LINE_SMOOTH);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_ALWAYS, 0);
-  glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_NORMALIZE);
+  dorvanta::openCanvasWindow(argc, argv, "dorvanta_frame_bench");
+  dorvanta::canvasProjection(1024, 640);
   dorvanta::invertCube(symbols);
 }
 

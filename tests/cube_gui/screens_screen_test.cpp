@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cube/gui/display.h"
+#include "cube/gui/window.h"
 #include "tests/cube_gui/controller_driver.h"
 #include "toolkit/gui/canvas_text.h"
 
@@ -22,22 +23,12 @@ void ensureWindow() {
     int argc = 1;
     char name[] = "screens_screen_test";
     char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-    glutInitWindowPosition(0, 0);
-    glutInitWindowSize(1024, 640);
-    glutCreateWindow("screens_screen_test");
+    dorvanta::openCanvasWindow(argc, argv, "screens_screen_test");
   }
-  glViewport(0, 0, 1024, 640);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 1024, 0, 640, -1000, 1000);
+  dorvanta::setOpenGlState();
+  dorvanta::canvasProjection(1024, 640);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_DEPTH_TEST);
-  glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
 }
 
 class CubeScreens : public ::testing::Test {
@@ -73,7 +64,7 @@ class CubeScreens : public ::testing::Test {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << s << "\" not drawn at " << x << "," << y;
   }
-  // Counts the pure green pixels (an outline in greenPlus) in a canvas box.
+  // Counts the green pixels (an outline or number in greenPlus, smoothed) in a canvas box.
   static int greenPixels(int left, int bottom, int right, int top) {
     int const w = right - left + 1, h = top - bottom + 1;
     std::vector<unsigned char> rgb(static_cast<size_t>(w * h * 3));
@@ -81,7 +72,7 @@ class CubeScreens : public ::testing::Test {
     glReadPixels(left, bottom, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     int count = 0;
     for (size_t i = 0; i < rgb.size(); i += 3)
-      if (rgb[i] < 40 && rgb[i + 1] > 200 && rgb[i + 2] < 40) ++count;
+      if (rgb[i + 1] > 150 && rgb[i + 1] > rgb[i] + 50 && rgb[i + 1] > rgb[i + 2] + 50) ++count;
     return count;
   }
 };

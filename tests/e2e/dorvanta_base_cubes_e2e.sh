@@ -8,10 +8,7 @@ BIN=$1
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/dorvanta_journey_lib.sh"
 trap e2e_cleanup EXIT
-e2e_init
-e2e_start_app "$BIN/dorvanta"
-wid=$(e2e_wait_window '^dorvanta$') || exit 1
-e2e_wait_colour "$wid" '#395973'
+dv_start
 dv_shot start
 
 dv_menu $DV_RESTART $DV_BASE_CUBES

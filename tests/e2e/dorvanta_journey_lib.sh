@@ -1,5 +1,13 @@
 # Moves and clicks of dorvanta's end-to-end journeys (canvas y upwards, 640 high).
-# Needs $wid, the program's window. Source after lib.sh.
+# Source after lib.sh; dv_start sets $wid, the program's window.
+
+# Starts $BIN/dorvanta and waits for its first frame.
+dv_start() {
+  e2e_init
+  e2e_start_app "$BIN/dorvanta"
+  wid=$(e2e_wait_window '^dorvanta$') || exit 1
+  e2e_wait_colour "$wid" '#395973'
+}
 
 dv_move() {  # x y
   xdotool mousemove --window "$wid" "$1" $((640 - $2))

@@ -9,10 +9,7 @@ BIN=$1
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/dorvanta_journey_lib.sh"
 trap e2e_cleanup EXIT
-e2e_init
-e2e_start_app "$BIN/dorvanta"
-wid=$(e2e_wait_window '^dorvanta$') || exit 1
-e2e_wait_colour "$wid" '#395973'
+dv_start
 
 dv_build_example_cube
 dv_menu $DV_MODIFY $DV_TRANSFORMATIONS
