@@ -48,7 +48,7 @@ void displayFrame(DorvantaState& state, double now, const SymbolLists& symbols) 
 
   drawMenu(state);
   runViewChange(state, now);
-  spinCube(state, dt);
+  spinCube(state, dt, now);
   placeModelCube(state);
   cube::plane planes[6];
   boxPlanes(state, planes);

@@ -44,6 +44,7 @@ struct ViewState {
   double priorTime = 0;
   cube::vector angularVelocityVector{0, 0, 0};
   int priorMousex = 0, priorMousey = 0;
+  double lastMoveTime = 0;  // last frame in which the mouse moved while turning the cube
   int backtosquares = 0;
   int invCount = 0;
   double inverseTimer = 0;

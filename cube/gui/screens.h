@@ -11,7 +11,7 @@ void drawMenu(const DorvantaState& state);
 // Frame steps 5 to 9 and 11, 13: the view change, the spin, the 3-D numbers,
 // the squares view and the position sliders.
 void runViewChange(DorvantaState& state, double now);
-void spinCube(DorvantaState& state, float dt);
+void spinCube(DorvantaState& state, float dt, double now);
 // Cuts the digits for the 3-D numbers once; before the first frame is cleared.
 void prepareNumberGlyphs();
 void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]);
