@@ -225,3 +225,27 @@ TEST_F(CubeScreens, DraggedColumnFollowsTheMouseAndSwapsWithItsNeighbour) {
   frame();
   EXPECT_EQ(d.state.control.popDrag, 0);
 }
+
+TEST_F(CubeScreens, DraggedSliderMovesTheZeroOfTheThreeDView) {
+  d.chooseFromList(2, 7);
+  for (int i : {0, 3, 5, 8, 16, 24, 32, 35, 64}) d.click(cubegui_test::conformation(i));
+  d.chooseFromList(3, 10);
+  d.state.input.bigCube = 1;
+  d.moveTo({105, 405});  // the y knob at value 0
+  ASSERT_EQ(d.state.input.upDownSlide, 1);
+  dorvanta::mouse(d.state.input, true);
+  d.pass();
+  ASSERT_EQ(d.state.input.drags, 1);
+  struct Case {
+    int mousey, value;
+  } const cases[] = {{287, 7}, {411, 0}, {350, 3}};
+  for (Case const& c : cases) {
+    d.state.input.mousey = c.mousey;
+    frame();  // the display moves the knob
+    EXPECT_EQ(d.state.control.yCheckSquare, c.value) << c.mousey;
+    d.pass();  // on the sliders the zero follows them
+    EXPECT_EQ(d.state.numbers.yposition, c.value);
+    EXPECT_EQ(d.state.numbers.cubArray[8 * c.value], 0);
+  }
+  d.release();
+}
