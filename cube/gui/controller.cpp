@@ -17,6 +17,11 @@ namespace {
 void restartWithMode(DorvantaState& state, int mode) {
   cube::restartCube(state.numbers, state.view3d, state.control.cubeDone, state.input.bigCube);
   state.control.fullCode = mode;
+  // An operation still running on the old cube (a turn, the reversal of the
+  // numbers) must not carry over to the new one.
+  state.input.freezeSymbol = 0;
+  state.control.cubeRotate = 1;
+  state.animation.invCount = 0;
 }
 
 // "Restart" list: items 5..7 start a new cube, 8 ("Reset") returns to the finished cube.

@@ -276,3 +276,18 @@ TEST(CubeMagicConstant, TimedAndFastScansOfTypesAndPositions) {
   }
   EXPECT_TRUE(std::all_of(visited.begin(), visited.end(), [](bool v) { return v; }));
 }
+
+TEST(CubeReverseNumbers, RestartDuringTheReversalStopsIt) {
+  Driver d;
+  finishedExample(d, 10);
+  d.click(kReverseNumbers);
+  dorvanta::advanceReversal(d.state, d.now);
+  ASSERT_EQ(d.state.input.freezeSymbol, 8);
+  d.chooseFromList(2, 7);
+  EXPECT_EQ(d.state.input.freezeSymbol, 0);
+  EXPECT_EQ(d.state.animation.invCount, 0);
+  finishedExample(d, 10);
+  std::vector<int> const built = cells(d);
+  dorvanta::advanceReversal(d.state, d.now);
+  EXPECT_TRUE(std::equal(built.begin(), built.end(), d.state.numbers.numberArray));
+}
