@@ -17,6 +17,8 @@ dv_move 600 560
 dv_shot base-cubes
 for i in 24 32 35 64; do dv_conformation "$i"; done
 dv_menu $DV_MODIFY $DV_MAGIC
+dv_click 350 597  # "cube corners"
+dv_click 900 577  # "3X3X3"
 dv_move 300 330
 dv_shot magic-constant
 
