@@ -15,7 +15,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >build-configure.log 2>&1 \
   || { cat build-configure.log; fail "configure (Release)"; }
 cmake --build build -j"$jobs" || fail "build (Release)"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON -DSUITE_GUI=ON \
   -DSUITE_BENCH=OFF >build-asan-configure.log 2>&1 \
   || { cat build-asan-configure.log; fail "configure (sanitizers)"; }
 cmake --build build-asan -j"$jobs" || fail "build (sanitizers)"
