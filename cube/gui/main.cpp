@@ -11,6 +11,7 @@
 #include "cube/gui/symbols.h"
 #include "cube/gui/window.h"
 #include "toolkit/clock.h"
+#include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/gtk_save_dialog.h"
 #include "toolkit/save_file.h"
 
@@ -26,52 +27,32 @@ int pickOnModel(int x, int y, dorvanta::PickGeometry geometry, double size) {
                    : geometry == dorvanta::PickGeometry::facePairs ? dorvanta::faceSelector
                                                                    : dorvanta::edgeSelector;
   return dorvanta::pickSymbol(state.view3d.cubeOrientation, x, y, draw, size,
-                              dorvanta::canvasProjection);
+                              toolkit::canvasProjection);
 }
 
 const dorvanta::ControllerServices services{pickOnModel, [] { std::exit(0); }};
 
-void display() {
-  dorvanta::displayFrame(state, toolkit::getTime(), symbols);
-  glutSwapBuffers();
-}
-
-void idle() {
-  dorvanta::controllerPass(state, toolkit::getTime(), services);
-  glutPostRedisplay();
-}
-
-void visibility(int visible) {
-  if (visible == GLUT_VISIBLE) glutIdleFunc(idle);
-}
-
-void mouse(int /*button*/, int buttonState, int /*x*/, int /*y*/) {
-  dorvanta::mouse(state.input, buttonState == GLUT_DOWN);
-}
-
-void posit(int x, int y) {
-  dorvanta::posit(state.input, x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-}
-
-void keyboard(unsigned char key, int /*x*/, int /*y*/) {
-  if (dorvanta::keyboard(state.input, key)) std::exit(0);
-  glutPostRedisplay();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  dorvanta::openCanvasWindow(argc, argv, "dorvanta");
+  toolkit::openCanvasWindow(argc, argv, "dorvanta");
+  dorvanta::setOpenGlState();
   dorvanta::invertCube(symbols);
   toolkit::setSaveDialog(&saveDialog);
 
-  glutReshapeFunc(dorvanta::canvasProjection);
-  glutDisplayFunc(display);
-  glutVisibilityFunc(visibility);
-  glutKeyboardFunc(keyboard);
-  glutMouseFunc(mouse);
-  glutMotionFunc(posit);
-  glutPassiveMotionFunc(posit);
-  glutMainLoop();
-  return 0;
+  toolkit::CanvasCallbacks callbacks;
+  callbacks.display = [] {
+    dorvanta::displayFrame(state, toolkit::getTime(), symbols);
+    glutSwapBuffers();
+  };
+  callbacks.idle = [] {
+    dorvanta::controllerPass(state, toolkit::getTime(), services);
+    glutPostRedisplay();
+  };
+  callbacks.keyboard = [](unsigned char key) { return dorvanta::keyboard(state.input, key); };
+  callbacks.mouse = [](bool down) { dorvanta::mouse(state.input, down); };
+  callbacks.posit = [](int x, int y, int width, int height) {
+    dorvanta::posit(state.input, x, y, width, height);
+  };
+  toolkit::runCanvasProgram(callbacks);
 }

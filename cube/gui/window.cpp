@@ -1,17 +1,8 @@
 #include "cube/gui/window.h"
 
-#include <GL/freeglut.h>
+#include <GL/gl.h>
 
 namespace dorvanta {
-
-void openCanvasWindow(int& argc, char** argv, const char* title) {
-  glutInit(&argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-  glutInitWindowPosition(0, 0);
-  glutInitWindowSize(1024, 640);
-  glutCreateWindow(title);
-  setOpenGlState();
-}
 
 void setOpenGlState() {
   glEnable(GL_BLEND);
@@ -24,14 +15,6 @@ void setOpenGlState() {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_NORMALIZE);
   glMatrixMode(GL_PROJECTION);
-}
-
-void canvasProjection(int width, int height) {
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 1024, 0, 640, -1000, 1000);
-  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
 }
 
 }  // namespace dorvanta

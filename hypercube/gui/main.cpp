@@ -10,6 +10,7 @@
 #include "hypercube/gui/input.h"
 #include "hypercube/gui/screen_parts.h"
 #include "toolkit/clock.h"
+#include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/gtk_save_dialog.h"
 #include "toolkit/save_file.h"
 
@@ -21,64 +22,28 @@ toolkit::GtkSaveDialog saveDialog;
 // A running search gets about this much time per idle pass.
 constexpr double searchSlice = 0.010;
 
-void reshape(int width, int height) {
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 1024, 0, 640, -1000, 1000);
-  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-}
-
-void display() {
-  sorimath::drawScreen(state);
-  glutSwapBuffers();
-}
-
-void idle() {
-  const double now = toolkit::getTime();
-  if (sorimath::controllerPass(state, now, sorimath::timeSlice(searchSlice)) ==
-      sorimath::PassResult::quit) {
-    std::exit(0);
-  }
-  glutPostRedisplay();
-}
-
-void visibility(int visible) {
-  if (visible == GLUT_VISIBLE) glutIdleFunc(idle);
-}
-
-void mouse(int /*button*/, int buttonState, int /*x*/, int /*y*/) {
-  sorimath::mouse(state, buttonState == GLUT_DOWN);
-}
-
-void posit(int x, int y) {
-  sorimath::posit(state, x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-}
-
-void keyboard(unsigned char key, int /*x*/, int /*y*/) {
-  if (sorimath::keyboard(state, key)) std::exit(0);
-  glutPostRedisplay();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   hypercube::generatorInitialize();
-  glutInit(&argc, argv);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-  glutInitWindowPosition(0, 0);
-  glutInitWindowSize(1024, 640);
-  glutCreateWindow("Sorimath");
-  glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
+  toolkit::openCanvasWindow(argc, argv, "Sorimath");
   toolkit::setSaveDialog(&saveDialog);
 
-  glutReshapeFunc(reshape);
-  glutDisplayFunc(display);
-  glutVisibilityFunc(visibility);
-  glutKeyboardFunc(keyboard);
-  glutMouseFunc(mouse);
-  glutMotionFunc(posit);
-  glutPassiveMotionFunc(posit);
-  glutMainLoop();
-  return 0;
+  toolkit::CanvasCallbacks callbacks;
+  callbacks.display = [] {
+    sorimath::drawScreen(state);
+    glutSwapBuffers();
+  };
+  callbacks.idle = [] {
+    double const now = toolkit::getTime();
+    if (sorimath::controllerPass(state, now, sorimath::timeSlice(searchSlice)) == sorimath::PassResult::quit)
+      std::exit(0);
+    glutPostRedisplay();
+  };
+  callbacks.keyboard = [](unsigned char key) { return sorimath::keyboard(state, key); };
+  callbacks.mouse = [](bool down) { sorimath::mouse(state, down); };
+  callbacks.posit = [](int x, int y, int width, int height) {
+    sorimath::posit(state, x, y, width, height);
+  };
+  toolkit::runCanvasProgram(callbacks);
 }

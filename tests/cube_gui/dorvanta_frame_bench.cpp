@@ -5,6 +5,7 @@
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 
+#include "toolkit/gui/canvas_window.h"
 #include "cube/core/building.h"
 #include "cube/gui/display.h"
 #include "cube/gui/window.h"
@@ -14,8 +15,9 @@ namespace {
 dorvanta::SymbolLists symbols;
 
 void openWindow(int& argc, char** argv) {
-  dorvanta::openCanvasWindow(argc, argv, "dorvanta_frame_bench");
-  dorvanta::canvasProjection(1024, 640);
+  toolkit::openCanvasWindow(argc, argv, "dorvanta_frame_bench");
+  dorvanta::setOpenGlState();
+  toolkit::canvasProjection(1024, 640);
   dorvanta::invertCube(symbols);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "toolkit/gui/canvas_window.h"
 #include "cube/core/transform_state.h"
 #include "cube/core/vector2d.h"
 #include "cube/gui/cube_gl.h"
@@ -19,17 +20,7 @@ namespace {
 // Another screen test of this binary may already have opened the window.
 class GlutWindow : public ::testing::Environment {
  public:
-  void SetUp() override {
-    if (glutGet(GLUT_INIT_STATE) != 0) return;
-    int argc = 1;
-    char name[] = "picking_screen_test";
-    char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-    glutInitWindowPosition(0, 0);
-    glutInitWindowSize(1024, 640);
-    glutCreateWindow("picking_screen_test");
-  }
+  void SetUp() override { toolkit::ensureCanvasWindow("picking_screen_test"); }
 };
 
 ::testing::Environment* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
@@ -39,10 +30,7 @@ int reshapeCalls = 0;
 // What the program's reshape handler does: the canvas projection.
 void canvasReshape(int width, int height) {
   ++reshapeCalls;
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 1024, 0, 640, -1000, 1000);
+  toolkit::canvasProjection(width, height);
 }
 
 // The canvas point at which the panel draws model point p of the small cube.

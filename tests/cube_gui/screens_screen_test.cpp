@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/gui/canvas_window.h"
 #include "cube/gui/display.h"
 #include "cube/gui/window.h"
 #include "tests/cube_gui/controller_driver.h"
@@ -19,16 +20,9 @@ namespace {
 
 // Another screen test of this binary may already have opened the window.
 void ensureWindow() {
-  if (glutGet(GLUT_INIT_STATE) == 0) {
-    int argc = 1;
-    char name[] = "screens_screen_test";
-    char* argv[] = {name, nullptr};
-    dorvanta::openCanvasWindow(argc, argv, "screens_screen_test");
-  }
+  toolkit::ensureCanvasWindow("screens_screen_test");
   dorvanta::setOpenGlState();
-  dorvanta::canvasProjection(1024, 640);
   glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
 }
 
 class CubeScreens : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/gui/canvas_window.h"
 #include "hypercube/core/checker.h"
 #include "hypercube/gui/screen_parts.h"
 #include "sorimath_driver.h"
@@ -17,21 +18,7 @@ namespace {
 
 class GlutWindow : public ::testing::Environment {
  public:
-  void SetUp() override {
-    int argc = 1;
-    char name[] = "screens_screen_test";
-    char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-    glutInitWindowPosition(0, 0);
-    glutInitWindowSize(1024, 640);
-    glutCreateWindow("screens_screen_test");
-    glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
-    glViewport(0, 0, 1024, 640);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 1024, 0, 640, -1000, 1000);
-  }
+  void SetUp() override { toolkit::ensureCanvasWindow("screens_screen_test"); }
 };
 
 ::testing::Environment* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);

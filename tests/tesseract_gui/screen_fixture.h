@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/gui/canvas_window.h"
 #include "quelvarin_driver.h"
 #include "tesseract/gui/screens.h"
 #include "toolkit/gui/canvas_text.h"
@@ -17,19 +18,7 @@ namespace quelvarin::testing {
 class GlutWindow : public ::testing::Environment {
  public:
   void SetUp() override {
-    int argc = 1;
-    char name[] = "quelvarin_screen_test";
-    char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-    glutInitWindowPosition(0, 0);
-    glutInitWindowSize(1024, 640);
-    glutCreateWindow("quelvarin_screen_test");
-    glViewport(0, 0, 1024, 640);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 1024, 0, 640, -1000, 1000);
-    glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
+    toolkit::ensureCanvasWindow("quelvarin_screen_test");
     glEnable(GL_DEPTH_TEST);
   }
 };

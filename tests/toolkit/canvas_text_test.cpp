@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/canvas_text.h"
 
 using toolkit::alignCenter;
@@ -16,22 +17,7 @@ namespace {
 
 class GlutWindow : public ::testing::Environment {
  public:
-  void SetUp() override {
-    int argc = 1;
-    char name[] = "canvas_text_test";
-    char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
-    glutInitWindowPosition(0, 0);
-    glutInitWindowSize(1024, 640);
-    glutCreateWindow("canvas_text_test");
-    glViewport(0, 0, 1024, 640);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 1024, 0, 640, -1000, 1000);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-  }
+  void SetUp() override { toolkit::ensureCanvasWindow("canvas_text_test"); }
 };
 
 ::testing::Environment* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
