@@ -9,7 +9,7 @@
 
 #include <time.h>
 
-#include "quelvarin_driver.h"
+#include "tests/tesseract_gui/quelvarin_driver.h"
 
 namespace {
 
