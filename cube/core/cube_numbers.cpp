@@ -32,6 +32,15 @@ void moveToZeroPosition(CubeState& s) {
             s.cubesArray[cellIndex((x - xp + 8) & 7, (y - yp + 8) & 7, (z - zp + 8) & 7)];
 }
 
+void unshiftFromZeroPosition(CubeState& s) {
+  const int xp = s.xposition, yp = s.yposition, zp = s.zposition;
+  for (int z = 0; z < 8; ++z)
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        s.cubesArray[cellIndex(x, y, z)] =
+            s.cubArray[cellIndex((x + xp) & 7, (y + yp) & 7, (z + zp) & 7)];
+}
+
 void codeReverse(CubeState& s) {
   for (int i = 0; i < kBaseCubeCount; ++i) {
     int& slot = s.sortCode[3 * i + s.pick];

@@ -12,6 +12,9 @@ constexpr int cellIndex(int x, int y, int z) { return x + 8 * y + 64 * z; }
 void codeReorder(CubeState& s);
 // cubArray = cubesArray moved cyclically so that its zero lands on the zero position.
 void moveToZeroPosition(CubeState& s);
+// The inverse: cubesArray becomes the unshifted cube, read from cubArray
+// starting at the zero position.
+void unshiftFromZeroPosition(CubeState& s);
 // Reverse axis `pick` of all nine base cubes in sortCode.
 void codeReverse(CubeState& s);
 // Replace sortCode by the canonical form of its nine base cubes.

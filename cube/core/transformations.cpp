@@ -95,16 +95,6 @@ const Step* stepsOf(int freezeSymbol, int cubShift) {
   return nullptr;
 }
 
-// cubesArray = the unshifted cube: cubArray read from the zero position on.
-void rebuildUnshifted(CubeState& s) {
-  const int xp = s.xposition, yp = s.yposition, zp = s.zposition;
-  for (int z = 0; z < 8; ++z)
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        s.cubesArray[cellIndex(x, y, z)] =
-            s.cubArray[cellIndex((x + xp) & 7, (y + yp) & 7, (z + zp) & 7)];
-}
-
 }  // namespace
 
 void xyclock(CubeState& s, TransformState& t) { quarterTurn(s, t, kXY); }
@@ -135,7 +125,7 @@ void transformations(CubeState& s, TransformState& t, int freezeSymbol, int cubS
     t.rotateAngle = freezeSymbol == kRotateClockwise ? 90.0f : -90.0f;
     t.currentAxes = axesBefore;
   }
-  rebuildUnshifted(s);
+  unshiftFromZeroPosition(s);
 }
 
 void commitReversedNumbers(CubeState& s) {

@@ -9,19 +9,12 @@
 #include "hypercube/gui/controller.h"
 #include "hypercube/gui/input.h"
 #include "hypercube/gui/sorimath_state.h"
+#include "tests/hypercube/fixtures.h"
 
 namespace sorimath::testing {
 
-// A verified table of 25 rows, as typed: rows separated by " / ", cells by
-// spaces (columns v w x y z); "-" leaves a cell empty.
-inline constexpr const char* validTable =
-    "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C4 / C7 B1 D17 A0 E4835 / A0 C5 B1 D35 E25439 / "
-    "B0 C6 D56 A0 E3075 / B0 D69 A0 E18684 C1 / D72 B0 C1 E29123 A0 / A0 C1 B0 E20041 D123 / "
-    "D79 A0 B0 E19553 C3 / E14360 B1 A0 C2 D102 / D104 A0 C0 E15117 B1 / "
-    "B1 C7 D104 A0 E29443 / A0 B1 C0 E24637 D15 / B0 C0 D101 A0 E19631 / "
-    "B0 C4 D20 E20753 A0 / B1 C4 D91 A0 E1877 / A0 B0 C5 D35 E18354 / B0 C0 D80 A0 E23377 / "
-    "C7 B1 D45 A0 E28999 / C7 B1 D72 A0 E27847 / B1 A0 D107 E26076 C4 / "
-    "A0 E16502 D79 B1 C4 / B0 C2 D94 E20753 A0 / C7 B1 D24 A0 E21761 / B0 C6 D13 A0 E30962";
+// The verified 25-row table of the core tests, typed as a person would.
+using hypercube::testing::validTable;
 
 // Canvas centres of the controls.
 struct CanvasPoint {
