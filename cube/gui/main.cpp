@@ -3,16 +3,19 @@
 #include <GL/freeglut.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "cube/gui/controller.h"
 #include "cube/gui/display.h"
 #include "cube/gui/dorvanta_state.h"
+#include "cube/gui/motion.h"
 #include "cube/gui/picking.h"
 #include "cube/gui/symbols.h"
 #include "cube/gui/window.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/gui/text_log.h"
 #include "toolkit/save_file.h"
 
 namespace {
@@ -39,10 +42,13 @@ int main(int argc, char** argv) {
   dorvanta::setOpenGlState();
   dorvanta::invertCube(symbols);
   toolkit::setSaveDialog(&saveDialog);
+  toolkit::startTextLogFromEnvironment();
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {
     dorvanta::displayFrame(state, toolkit::getTime(), symbols);
+    toolkit::endTextLogFrame({"mouse " + std::to_string(state.input.mousex) + " " + std::to_string(state.input.mousey),
+                              std::string("moving ") + (dorvanta::somethingMoves(state) ? "1" : "0")});
     glutSwapBuffers();
   };
   callbacks.idle = [] {

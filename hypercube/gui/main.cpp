@@ -4,6 +4,7 @@
 #include <GL/freeglut.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "hypercube/core/generator.h"
 #include "hypercube/gui/controller.h"
@@ -12,6 +13,7 @@
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/gui/text_log.h"
 #include "toolkit/save_file.h"
 
 namespace {
@@ -28,10 +30,12 @@ int main(int argc, char** argv) {
   hypercube::generatorInitialize();
   toolkit::openCanvasWindow(argc, argv, "Sorimath");
   toolkit::setSaveDialog(&saveDialog);
+  toolkit::startTextLogFromEnvironment();
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {
     sorimath::drawScreen(state);
+    toolkit::endTextLogFrame({"mouse " + std::to_string(state.mousex) + " " + std::to_string(state.mousey)});
     glutSwapBuffers();
   };
   callbacks.idle = [] {

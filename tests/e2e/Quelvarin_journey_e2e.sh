@@ -15,8 +15,7 @@ mapfile -t picks < <("$bin/quelvarin_first_offered" "$expected") || e2e_fail "no
 [ "${#picks[@]}" -eq 64 ] || e2e_fail "expected 64 choices, got ${#picks[@]}"
 
 # The program records the texts of the latest frame ("x y text" lines) for this test.
-texts="$E2E_DIR/texts.txt"
-export QUELVARIN_TEXT_LOG="$texts"
+texts=$MAGIC_ARRAYS_TEXT_LOG
 e2e_start_app "$bin/Quelvarin"
 wid=$(e2e_wait_window '^Quelvarin$') || exit 1
 read -r width height x y < <(e2e_window_geometry "$wid")
@@ -42,19 +41,17 @@ for n in "${!picks[@]}"; do
     wait_shows "802 600 Pick code for ${axes[$((done_ % 4))]} axis of ${ordinals[$((done_ / 4))]} base tesseract!"
   fi
   if [ "$done_" -eq 22 ] && [ -n "$shots" ]; then
-    xdotool mousemove --window "$wid" 764 $((640 - 505))  # a tooltip over D42
-    sleep 0.5
+    e2e_move_canvas "$wid" 764 505  # a tooltip over D42
     shot quelvarin-build.png
   fi
 done
 wait_shows '299 600 MAGIC TESSERACT COMPLETED'
-xdotool mousemove --window "$wid" 940 $((640 - 550))  # shows which row the x reverse button flips
-sleep 0.3
+e2e_move_canvas "$wid" 940 550  # shows which row the x reverse button flips
 shot quelvarin-editor.png
 
 # SAVE through the real dialog; the bytes must be the core library's for the same choices.
 out="$E2E_DIR/tesseractdrop.txt"
-e2e_click_canvas "$wid" 746 94
+e2e_click_canvas "$wid" 746 94 nowait
 dlg=$(e2e_wait_window '^Save Tesseract$') || exit 1
 e2e_gtk_save "$dlg" "$out"
 e2e_wait_file "$out"
@@ -75,8 +72,7 @@ e2e_click_canvas "$wid" 930 45  # CHANGE?
 wait_shows '890 38 RETURN?'
 e2e_click_canvas "$wid" 663 394
 wait_shows '300 600 wx Plane [3, 5] (in y and z dimensions)'
-xdotool mousemove --window "$wid" 735 $((640 - 322))
-sleep 0.3
+e2e_move_canvas "$wid" 735 322
 shot quelvarin-plane-view.png
 e2e_click_canvas "$wid" 930 45  # RETURN?
 wait_shows '605 45 Square is wx Plane [3, 5] (y, z)'

@@ -38,13 +38,12 @@ dscan_area() { region "$1" 380 215 264 30; }
 pixel_at() {  # png x y (canvas) -> colour
   convert-im6.q16 "$1" -crop "1x1+$2+$((640 - $3))" +repage -depth 8 txt:- | awk 'NR==2{print $3}'
 }
-away() { xdotool mousemove --window "$wid" 640 $((640 - 150)); sleep 0.1; }
+away() { e2e_move_canvas "$wid" 640 150; }
 
 # Points at each cell and types its text, as a person would (one key per frame
 # at most: the program keeps one pending key).
 point_cell() {  # row column
-  xdotool mousemove --window "$wid" $((111 + 50 * $2)) $((75 + 20 * $1))
-  sleep 0.06
+  e2e_move_canvas "$wid" $((111 + 50 * $2)) $((565 - 20 * $1))
 }
 type_cells() {  # row first-column texts...
   local row=$1 column=$2
@@ -135,14 +134,14 @@ fi
 # 5. SAVE through the GTK dialog: the file holds exactly the expected bytes.
 "$bin/sorimath_expected" file "$(table_of 25)" "$E2E_DIR/expected.txt" || e2e_fail "helper: no file"
 out="$E2E_DIR/hypercube.txt"
-e2e_click_canvas "$wid" 512 57
+e2e_click_canvas "$wid" 512 57 nowait
 dlg=$(e2e_wait_window '^Save Hypercube$') || exit 1
 e2e_gtk_save "$dlg" "$out"
 e2e_wait_file "$out"
 e2e_poll "cmp -s '$out' '$E2E_DIR/expected.txt'" 3 || e2e_fail "saved file differs: $(cmp "$out" "$E2E_DIR/expected.txt")"
 
 # 6. EXIT quits with status 0.
-e2e_click_canvas "$wid" 512 557
+e2e_click_canvas "$wid" 512 557 nowait
 e2e_wait_exit
 [ "$E2E_APP_RC" -eq 0 ] || e2e_fail "exit status $E2E_APP_RC"
 echo "Sorimath journey end-to-end: passed"

@@ -12,7 +12,8 @@ dv_build_example_cube
 dv_menu $DV_MODIFY $DV_MAGIC  # a finished cube: Save is offered
 
 # Held for 1.5 s (the X server repeats it), then released.
-dv_click 80 614
+dv_move 80 614
+xdotool click 1  # Save: the chooser opens inside the pass
 dlg=$(e2e_wait_window '^Save Cube$') || exit 1
 e2e_focus "$dlg"
 xdotool keydown Escape

@@ -7,29 +7,38 @@ dv_start() {
   e2e_start_app "$BIN/dorvanta"
   wid=$(e2e_wait_window '^dorvanta$') || exit 1
   e2e_wait_colour "$wid" '#395973'
+  e2e_wait_shows "# releases 0"
 }
 
+# Each step waits until the program's frame shows it: the mouse where it was moved,
+# a release acted on.
 dv_move() {  # x y
   xdotool mousemove --window "$wid" "$1" $((640 - $2))
-  sleep 0.12
+  e2e_wait_shows "# mouse $1 $2"
 }
 
 dv_click() {  # x y
+  local before
+  before=$(e2e_releases)
   dv_move "$1" "$2"
   xdotool click 1
-  sleep 0.2
+  e2e_wait_releases_over "$before"
 }
+
+# Until nothing moves by itself any more (a turn, the view change, a reversal).
+dv_still() { e2e_wait_shows "# moving 0"; }
 
 # The menus open on a press and act on the release: press on a menu item, move
 # to a list item, release there.
 dv_menu() {  # menu-y list-y
+  local before
+  before=$(e2e_releases)
   dv_move 80 "$1"
   xdotool mousedown 1
-  sleep 0.2
   dv_move 82 "$1"
   dv_move 80 "$2"
   xdotool mouseup 1
-  sleep 0.3
+  e2e_wait_releases_over "$before"
 }
 DV_RESTART=585 DV_MODIFY=556
 DV_BASE_CUBES=556 DV_MAGIC=614 DV_TRANSFORMATIONS=585 DV_EDITOR=556
@@ -46,7 +55,8 @@ dv_build_example_cube() {
 
 # Clicks "Save", saves through the GTK chooser to $1 and waits for the file.
 dv_save() {  # path
-  dv_click 80 614
+  dv_move 80 614
+  xdotool click 1  # the chooser opens inside the pass: no frame until it closes
   local dlg
   dlg=$(e2e_wait_window '^Save Cube$') || exit 1
   e2e_gtk_save "$dlg" "$1"

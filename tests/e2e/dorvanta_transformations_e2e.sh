@@ -15,20 +15,19 @@ dv_build_example_cube
 dv_menu $DV_MODIFY $DV_TRANSFORMATIONS
 dv_click 300 585  # "Rotate Clockwise"
 dv_click 498 558  # the middle of the small cube's front face
-sleep 2           # the turn is animated for a second
+dv_still          # the turn is animated for a second
 dv_move 950 580   # "Axis Line": its symbols on the small cube
 dv_shot transformations
 dv_click 940 530  # "Center Point"
-sleep 1
+dv_still
 dv_click 300 615  # "Change to Big Cube!"
-sleep 2.5
+dv_still          # the view change takes 1.5 seconds
 dv_move 700 100
 dv_shot 3d-view
 
 dv_menu $DV_MODIFY $DV_EDITOR
 dv_move 640 580  # the x position field
 e2e_key "$wid" 4
-sleep 0.3
 dv_shot base-line-editor
 
 saved="$E2E_DIR/journey-two.txt"

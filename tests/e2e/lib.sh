@@ -25,9 +25,10 @@ e2e_cleanup() {
   return 0
 }
 
-# Polls a command every 50 ms for up to $2 seconds (default 10).
+# Polls a command every 50 ms for up to $2 seconds (default 30: generous, so a busy
+# machine only makes a passing test slower).
 e2e_poll() {
-  local cmd=$1 limit=${2:-10} i
+  local cmd=$1 limit=${2:-30} i
   for ((i = 0; i < limit * 20; i++)); do
     eval "$cmd" && return 0
     sleep 0.05
@@ -40,6 +41,8 @@ e2e_init() {
   export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
   export XDG_DATA_HOME="$E2E_DIR/xdg/data" XDG_CONFIG_HOME="$E2E_DIR/xdg/config" XDG_CACHE_HOME="$E2E_DIR/xdg/cache"
   mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  # The programs record each frame's texts and status here (see toolkit/gui/text_log.h).
+  export MAGIC_ARRAYS_TEXT_LOG="$E2E_DIR/texts.txt"
   if [ -z "${DISPLAY:-}" ]; then
     exec 7>"$E2E_DIR/display"
     Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
@@ -47,6 +50,29 @@ e2e_init() {
     e2e_poll '[ -s "$E2E_DIR/display" ]' || e2e_fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
   fi
+}
+
+# The frame's text log: a line shown ("x y text" or "# status"), waits for one.
+e2e_shows() { grep -qxF -- "$1" "$MAGIC_ARRAYS_TEXT_LOG" 2>/dev/null; }
+e2e_wait_shows() {  # line [seconds]
+  local wanted=$1
+  e2e_poll 'e2e_shows "$wanted"' "${2:-30}" || e2e_fail "the window never showed '$wanted'"
+}
+# The mouse releases the program had acted on in its latest frame.
+e2e_releases() {
+  local n
+  n=$(sed -n 's/^# releases //p' "$MAGIC_ARRAYS_TEXT_LOG" 2>/dev/null)
+  echo "${n:-0}"
+}
+e2e_wait_releases_over() {  # count
+  local before=$1
+  e2e_poll '[ "$(e2e_releases)" -gt "$before" ]' || e2e_fail "a click was never acted on"
+}
+
+# Moves the mouse to canvas point (x, y) and waits until a frame shows it there.
+e2e_move_canvas() {  # id x y
+  xdotool mousemove --window "$1" "$2" $((640 - $3))
+  e2e_wait_shows "# mouse $2 $3"
 }
 
 # Starts the program in the scratch folder (where the Save dialog opens).
@@ -101,8 +127,19 @@ e2e_key() {  # id key...
 }
 
 # Moves to canvas point (x, y) (y upwards, 640 high) and clicks.
+# Clicks at canvas point (x, y). With a program that keeps the text log, it waits
+# until the program saw the mouse there and then acted on the click; with a 4th
+# argument "nowait" the click opens a modal dialog or ends the program: no frame comes, so
+# the caller waits for the dialog or the exit instead.
 e2e_click_canvas() {
-  local id=$1 x=$2 y=$3
+  local id=$1 x=$2 y=$3 opens=${4:-} before
+  if [ -s "$MAGIC_ARRAYS_TEXT_LOG" ]; then
+    before=$(e2e_releases)
+    e2e_move_canvas "$id" "$x" "$y"
+    xdotool click 1
+    [ "$opens" = nowait ] || e2e_wait_releases_over "$before"
+    return
+  fi
   xdotool mousemove --window "$id" "$x" $((640 - y))
   sleep 0.1
   xdotool click 1

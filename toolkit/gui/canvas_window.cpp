@@ -11,9 +11,16 @@ namespace toolkit {
 namespace {
 
 CanvasCallbacks program{};
+long releases = 0;
+long releasesAtPass = 0;
+
+void idle() {
+  releasesAtPass = releases;
+  program.idle();
+}
 
 void visibility(int state) {
-  if (state == GLUT_VISIBLE) glutIdleFunc(program.idle);
+  if (state == GLUT_VISIBLE) glutIdleFunc(idle);
 }
 
 void keyboard(unsigned char key, int, int) {
@@ -22,7 +29,10 @@ void keyboard(unsigned char key, int, int) {
   glutPostRedisplay();
 }
 
-void mouse(int, int state, int, int) { program.mouse(state == GLUT_DOWN); }
+void mouse(int, int state, int, int) {
+  if (state != GLUT_DOWN) ++releases;
+  program.mouse(state == GLUT_DOWN);
+}
 
 void posit(int x, int y) {
   program.posit(x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
@@ -59,6 +69,8 @@ void canvasProjection(int width, int height) {
   glOrtho(0, 1024, 0, 640, -1000, 1000);
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
 }
+
+long releasesBeforeLastPass() { return releasesAtPass; }
 
 void runCanvasProgram(CanvasCallbacks const& callbacks) {
   program = callbacks;

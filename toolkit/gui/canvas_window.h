@@ -28,4 +28,7 @@ struct CanvasCallbacks {
 // Registers the callbacks and runs the GLUT main loop, which never returns.
 [[noreturn]] void runCanvasProgram(CanvasCallbacks const& callbacks);
 
+// The mouse releases handed to the program before its latest idle pass began.
+long releasesBeforeLastPass();
+
 }  // namespace toolkit

@@ -1,30 +1,34 @@
-#include "tesseract/gui/text_log.h"
+#include "toolkit/gui/text_log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <string>
 
 #include "toolkit/gui/canvas_text.h"
+#include "toolkit/gui/canvas_window.h"
 
-namespace quelvarin {
+namespace toolkit {
 
 namespace {
 std::string logPath;
 std::string frame, lastWritten;
 }  // namespace
 
-void startTextLog(const char* path) {
+void startTextLogFromEnvironment() {
+  char const* path = std::getenv("MAGIC_ARRAYS_TEXT_LOG");
   if (path == nullptr || *path == '\0') return;
   logPath = path;
-  toolkit::setTextObserver([](toolkit::DrawnText const& text) {
+  setTextObserver([](DrawnText const& text) {
     char place[64];
     std::snprintf(place, sizeof place, "%g %g ", static_cast<double>(text.x), static_cast<double>(text.y));
     frame += place + text.text + '\n';
   });
 }
 
-void endFrame() {
+void endTextLogFrame(std::vector<std::string> const& status) {
   if (logPath.empty()) return;
+  for (std::string const& line : status) frame += "# " + line + '\n';
+  frame += "# releases " + std::to_string(releasesBeforeLastPass()) + '\n';
   if (frame != lastWritten) {
     // Written aside and renamed, so a reader never sees half a frame.
     std::string const aside = logPath + ".part";
@@ -35,4 +39,4 @@ void endFrame() {
   frame.clear();
 }
 
-}  // namespace quelvarin
+}  // namespace toolkit

@@ -1,0 +1,11 @@
+#pragma once
+// Whether the window changes by itself, without new input.
+#include "cube/gui/dorvanta_state.h"
+
+namespace dorvanta {
+
+// A turn or an inversion still running, the view change between the squares and the
+// 3-D cube, the reversal of the numbers (or its preview), or the 3-D cube spinning.
+bool somethingMoves(const DorvantaState& state);
+
+}  // namespace dorvanta
