@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "cube/gui/command_line_help.h"
 #include "cube/gui/controller.h"
 #include "cube/gui/display.h"
 #include "cube/gui/dorvanta_state.h"
@@ -35,6 +36,8 @@ const dorvanta::ControllerServices services{pickOnModel, [] { std::exit(0); }};
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto const commandLine = toolkit::readCommandLine(argc, argv, dorvanta::about);
+  if (commandLine.exitCode) return *commandLine.exitCode;
   toolkit::openCanvasWindow(argc, argv, "dorvanta");
   dorvanta::setOpenGlState();
   dorvanta::invertCube(symbols);
