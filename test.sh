@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the suite (Release, and a sanitizer build of the
-# unit tests) and runs every test, the GUI tests under a private Xvfb display.
+# unit tests) and runs every test, the GUI tests under a private Xvfb display, and
+# the install and package tests on the Release build.
 # The last line says whether everything passed.
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -63,6 +64,7 @@ run_ctest() {  # label: ctest arguments...
 
 run_ctest "unit tests (Release)" --test-dir build -L unit -j"$jobs"
 run_ctest "GUI tests (Release, Xvfb)" --test-dir build -L gui
+run_ctest "install and Debian package (Release)" --test-dir build -L install
 run_ctest "unit tests (address and undefined-behaviour sanitizers)" --test-dir build-asan -L unit -j"$jobs"
 
 if [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]; then

@@ -10,6 +10,8 @@ packages=(
   libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
+  # icons rendered from SVG, the .deb's computed dependencies, the install tests
+  librsvg2-bin dpkg-dev desktop-file-utils man-db
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cube/gui/command_line_help.h"
 #include "cube/gui/controller.h"
 #include "cube/gui/display.h"
 #include "cube/gui/dorvanta_state.h"
@@ -38,6 +39,8 @@ const dorvanta::ControllerServices services{pickOnModel, [] { std::exit(0); }};
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto const commandLine = toolkit::readCommandLine(argc, argv, dorvanta::about);
+  if (commandLine.exitCode) return *commandLine.exitCode;
   toolkit::openCanvasWindow(argc, argv, "dorvanta");
   dorvanta::setOpenGlState();
   dorvanta::invertCube(symbols);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hypercube/core/generator.h"
+#include "hypercube/gui/command_line_help.h"
 #include "hypercube/gui/controller.h"
 #include "hypercube/gui/input.h"
 #include "hypercube/gui/screen_parts.h"
@@ -27,6 +28,8 @@ constexpr double searchSlice = 0.010;
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto const commandLine = toolkit::readCommandLine(argc, argv, sorimath::about);
+  if (commandLine.exitCode) return *commandLine.exitCode;
   hypercube::generatorInitialize();
   toolkit::openCanvasWindow(argc, argv, "Sorimath");
   toolkit::setSaveDialog(&saveDialog);

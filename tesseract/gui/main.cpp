@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "tesseract/gui/command_line_help.h"
 #include "tesseract/gui/controller.h"
 #include "tesseract/gui/input.h"
 #include "tesseract/gui/quelvarin_state.h"
@@ -26,6 +27,8 @@ toolkit::GtkSaveDialog saveDialog;
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto const commandLine = toolkit::readCommandLine(argc, argv, quelvarin::about);
+  if (commandLine.exitCode) return *commandLine.exitCode;
   toolkit::openCanvasWindow(argc, argv, "Quelvarin");
   state = std::make_unique<quelvarin::QuelvarinState>();
   glEnable(GL_DEPTH_TEST);
