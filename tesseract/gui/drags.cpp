@@ -27,18 +27,27 @@ void swapAxes(QuelvarinState& s, int a, int b) {
 
 }  // namespace
 
+// Walks the held item toward `slot` one neighbour at a time, so a fast motion that
+// skips slots moves it through every slot it passes and keeps the same item held.
+template <class Swap>
+void walkHeldTo(QuelvarinState& s, int slot, Swap swapWithNeighbour) {
+  while (s.drag != slot) {
+    int const next = s.drag + (slot > s.drag ? 1 : -1);
+    swapWithNeighbour(s.drag, next);
+    s.drag = next;
+  }
+}
+
 void applyConformationDrag(QuelvarinState& s) {
   if (s.drag == 0 || s.drag > 20 || s.mousey >= 330) return;
   if (s.drag <= 16) {
     int const slot = s.mousex + 2 <= 604 ? 1 : (std::min(s.mousex + 2, 995) - 570) / 26;
-    if (slot != s.drag - 1 && slot != s.drag + 1) return;
-    swapColumns(s, s.drag - 1, slot - 1);
-    s.drag = slot;
+    if (slot == s.drag) return;
+    walkHeldTo(s, slot, [&s](int a, int b) { swapColumns(s, a - 1, b - 1); });
   } else {
     int const slot = s.mousey + 1 <= 235 ? 20 : (300 - std::min(s.mousey + 1, 290)) / 18 + 17;
-    if (slot != s.drag - 1 && slot != s.drag + 1) return;
-    swapAxes(s, s.drag - 17, slot - 17);
-    s.drag = slot;
+    if (slot == s.drag) return;
+    walkHeldTo(s, slot, [&s](int a, int b) { swapAxes(s, a - 17, b - 17); });
   }
   tesseract::codeReorder(s, s.rawCode);
 }
@@ -46,8 +55,7 @@ void applyConformationDrag(QuelvarinState& s) {
 void applyLetterDrag(QuelvarinState& s) {
   if (s.drag == 0 || s.drag > 4) return;
   int const slot = s.mousey <= 537 ? 4 : (633 - std::min(s.mousey, 598)) / 20;
-  if (slot == s.drag - 1 || slot == s.drag + 1) std::swap(s.newDimensions[s.drag - 1], s.newDimensions[slot - 1]);
-  s.drag = slot;
+  walkHeldTo(s, slot, [&s](int a, int b) { std::swap(s.newDimensions[a - 1], s.newDimensions[b - 1]); });
 }
 
 bool positionSliderHeld(const QuelvarinState& s, int k) {

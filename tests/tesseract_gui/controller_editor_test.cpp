@@ -80,13 +80,20 @@ TEST_F(QuelvarinEditor, DraggingAColumnOnePlaceSwapsTwoBaseTesseracts) {
   EXPECT_EQ(s().alphaNumCode[1][0] + s().alphaNumCode[1][3], first);
   d.pass();
   EXPECT_FALSE(sameTesseract(s().showTesseract, s().saveCube));
-  // Skipping a place does nothing; above the table the drag has no effect.
+  // A motion that skips places carries the held column through each of them: the
+  // first base tesseract lands in column 5, columns 3 to 5 move one place left.
+  auto const namesBefore = testing::codeNames(s());
   d.moveTo(710, 300);
   applyConformationDrag(s());
-  EXPECT_EQ(s().drag, 2);
+  EXPECT_EQ(s().drag, 5);
+  EXPECT_EQ(s().alphaNumCode[4][0] + s().alphaNumCode[4][3], first);
+  auto const namesAfter = testing::codeNames(s());
+  for (std::size_t i = 2; i < 5; ++i)
+    EXPECT_TRUE(std::equal(&namesAfter[4 * (i - 1)], &namesAfter[4 * i], &namesBefore[4 * i])) << i;
+  // Above the table the drag has no effect.
   d.moveTo(580, 340);
   applyConformationDrag(s());
-  EXPECT_EQ(s().drag, 2);
+  EXPECT_EQ(s().drag, 5);
   mouse(s(), false);
   EXPECT_EQ(s().drag, 0);
 }
@@ -105,6 +112,28 @@ TEST_F(QuelvarinEditor, DraggingRowWDownOnePlaceSwapsTheWAndXCodes) {
   }
   // The tesseract is transposed in w and x.
   EXPECT_EQ(s().baseCube[2][3][4][5], s().saveCube[2][3][5][4]);
+  // One motion from row x to below the table carries the held w codes to row z.
+  d.moveTo(700, 200);
+  applyConformationDrag(s());
+  EXPECT_EQ(s().drag, 20);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(s().rawCode[i][0], before[i][1]);
+    EXPECT_EQ(s().rawCode[i][1], before[i][2]);
+    EXPECT_EQ(s().rawCode[i][2], before[i][3]);
+    EXPECT_EQ(s().rawCode[i][3], before[i][0]);
+  }
+}
+
+TEST(QuelvarinPlaneViewDrag, AnAxisLetterMovedPastTwoSlotsStaysHeldAndPassesEach) {
+  testing::Driver d;
+  d.s().buildCube = 1;
+  d.moveTo(680, 604);  // the letter w
+  mouse(d.s(), true);
+  ASSERT_EQ(d.s().drag, 1);
+  d.moveTo(680, 545);  // straight to the last slot
+  applyLetterDrag(d.s());
+  EXPECT_EQ(d.s().drag, 4) << "the same letter is still held";
+  EXPECT_EQ(std::string(d.s().newDimensions, 4), "xyzw");
 }
 
 TEST_F(QuelvarinEditor, ZeroPositionSlidersRollTheShownTesseract) {

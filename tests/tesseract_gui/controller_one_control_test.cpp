@@ -105,7 +105,7 @@ TEST_F(QuelvarinOneControl, PressAndReleaseOnDifferentScreensIsNoClick) {
 using QuelvarinSliderIdentity = testing::Completed;
 
 TEST_F(QuelvarinSliderIdentity, ASliderDraggedIntoTheTableNeverMovesABaseTesseract) {
-  auto const codesBefore = s().alphaNumCode;
+  auto const codesBefore = testing::codeNames(s());
   d.moveTo(645, 545);  // the w knob at position 0
   d.pass();
   EXPECT_EQ(s().upDown, sliderKnob) << "a knob is not column 1's handle";
@@ -118,7 +118,7 @@ TEST_F(QuelvarinSliderIdentity, ASliderDraggedIntoTheTableNeverMovesABaseTessera
   }
   mouse(s(), false);
   d.pass();
-  EXPECT_EQ(s().alphaNumCode, codesBefore);
+  EXPECT_EQ(testing::codeNames(s()), codesBefore);
   EXPECT_EQ(s().wPos, 15) << "the knob followed the mouse to the bottom";
 }
 

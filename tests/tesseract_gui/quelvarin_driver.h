@@ -2,12 +2,21 @@
 // Drives Quelvarin's state as the window would: mouse moves (canvas coordinates), clicks,
 // held drags and controller passes, with the clock in the test's hands.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tesseract/gui/controller.h"
 #include "tesseract/gui/input.h"
 #include "tesseract/gui/quelvarin_state.h"
 
 namespace quelvarin::testing {
+
+// The 16 x 4 code names, column after column, as one comparable value.
+inline std::vector<std::string> codeNames(const QuelvarinState& s) {
+  std::vector<std::string> names;
+  for (auto const& column : s.alphaNumCode) names.insert(names.end(), std::begin(column), std::end(column));
+  return names;
+}
 
 struct Driver {
   std::unique_ptr<QuelvarinState> state = std::make_unique<QuelvarinState>();
