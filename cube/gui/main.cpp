@@ -50,14 +50,16 @@ int main(int argc, char** argv) {
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {
     dorvanta::displayFrame(state, toolkit::getTime(), symbols);
+    glutSwapBuffers();
+    // Logged once the frame is on screen, so what a test reads, it can also see.
     toolkit::endTextLogFrame({"mouse " + std::to_string(state.input.mousex) + " " + std::to_string(state.input.mousey),
                               std::string("moving ") + (dorvanta::somethingMoves(state) ? "1" : "0")});
-    glutSwapBuffers();
   };
   callbacks.idle = [] {
     dorvanta::controllerPass(state, toolkit::getTime(), services);
     glutPostRedisplay();
   };
+  callbacks.busy = [] { return dorvanta::needsFrames(state); };
   callbacks.keyboard = [](unsigned char key) { return dorvanta::keyboard(state.input, key); };
   callbacks.mouse = [](bool down) { dorvanta::mouse(state.input, down); };
   callbacks.posit = [](int x, int y, int width, int height) {

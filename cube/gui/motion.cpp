@@ -12,4 +12,9 @@ bool somethingMoves(const DorvantaState& state) {
          symbol == cube::kReverseNumbers || state.control.cubShift == cube::kReverseNumbers || spinning;
 }
 
+bool needsFrames(const DorvantaState& state) {
+  bool const scanning = state.control.cubeDone == 3 && (state.control.scantActive != 0 || state.control.scanpActive != 0);
+  return somethingMoves(state) || scanning;
+}
+
 }  // namespace dorvanta

@@ -8,4 +8,8 @@ namespace dorvanta {
 // 3-D cube, the reversal of the numbers (or its preview), or the 3-D cube spinning.
 bool somethingMoves(const DorvantaState& state);
 
+// Whether the program needs passes and frames without new input: something moves, or
+// a scan of the Magic Constant panel steps by the clock.
+bool needsFrames(const DorvantaState& state);
+
 }  // namespace dorvanta

@@ -38,14 +38,20 @@ int main(int argc, char** argv) {
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {
     sorimath::drawScreen(state);
-    toolkit::endTextLogFrame({"mouse " + std::to_string(state.mousex) + " " + std::to_string(state.mousey)});
     glutSwapBuffers();
+    // Logged once the frame is on screen, so what a test reads, it can also see.
+    toolkit::endTextLogFrame({"mouse " + std::to_string(state.mousex) + " " + std::to_string(state.mousey)});
   };
   callbacks.idle = [] {
     double const now = toolkit::getTime();
     if (sorimath::controllerPass(state, now, sorimath::timeSlice(searchSlice)) == sorimath::PassResult::quit)
       std::exit(0);
     glutPostRedisplay();
+  };
+  callbacks.busy = [] {
+    bool const searching = state.doSearch != 0 || state.scand != 0 || state.scane != 0 || state.eSet != 0;
+    bool const scanning = state.hyperDone != 0 && (state.scantActive != 0 || state.scanpActive != 0);
+    return searching || scanning;
   };
   callbacks.keyboard = [](unsigned char key) { return sorimath::keyboard(state, key); };
   callbacks.mouse = [](bool down) { sorimath::mouse(state, down); };

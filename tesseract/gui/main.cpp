@@ -40,14 +40,16 @@ int main(int argc, char** argv) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     quelvarin::drawScreen(*state);
-    toolkit::endTextLogFrame({"mouse " + std::to_string(state->mousex) + " " + std::to_string(state->mousey)});
     glutSwapBuffers();
+    // Logged once the frame is on screen, so what a test reads, it can also see.
+    toolkit::endTextLogFrame({"mouse " + std::to_string(state->mousex) + " " + std::to_string(state->mousey)});
   };
   callbacks.idle = [] {
     if (quelvarin::controllerPass(*state, toolkit::getTime()) == quelvarin::PassOutcome::exitProgram)
       std::exit(0);
     glutPostRedisplay();
   };
+  callbacks.busy = [] { return state->buildCube == 2 && (state->scantActive != 0 || state->scanpActive != 0); };
   callbacks.keyboard = quelvarin::keyboard;
   callbacks.mouse = [](bool down) { quelvarin::mouse(*state, down); };
   callbacks.posit = [](int x, int y, int width, int height) {

@@ -14,28 +14,36 @@ CanvasCallbacks program{};
 long releases = 0;
 long releasesAtPass = 0;
 
+// One controller pass; when nothing moves by itself afterwards, the passes stop until
+// input wakes them (the pass has already asked for the frame that shows its result).
 void idle() {
   releasesAtPass = releases;
   program.idle();
+  if (program.busy != nullptr && !program.busy()) glutIdleFunc(nullptr);
 }
 
+void wake() { glutIdleFunc(idle); }
+
 void visibility(int state) {
-  if (state == GLUT_VISIBLE) glutIdleFunc(idle);
+  if (state == GLUT_VISIBLE) wake();
 }
 
 void keyboard(unsigned char key, int, int) {
   if (keysHeldFromDialog()) return;  // a repeat of the key that closed a dialog
   if (program.keyboard(key)) std::exit(0);
   glutPostRedisplay();
+  wake();
 }
 
 void mouse(int, int state, int, int) {
   if (state != GLUT_DOWN) ++releases;
   program.mouse(state == GLUT_DOWN);
+  wake();
 }
 
 void posit(int x, int y) {
   program.posit(x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+  wake();
 }
 
 }  // namespace

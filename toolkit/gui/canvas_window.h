@@ -23,6 +23,10 @@ struct CanvasCallbacks {
   void (*mouse)(bool down);                  // a press or a release, any button
   void (*posit)(int x, int y, int windowWidth, int windowHeight);  // motion, with or without a button
   void (*reshape)(int width, int height) = canvasProjection;
+  // True while the window changes by itself (an animation, a spin, a scan or search
+  // step, a blinking label): passes and frames keep coming. Otherwise the program
+  // sleeps in the main loop until input arrives. Null: always busy.
+  bool (*busy)() = nullptr;
 };
 
 // Registers the callbacks and runs the GLUT main loop, which never returns.
