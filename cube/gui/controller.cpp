@@ -159,6 +159,7 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
   if (in.freezeSymbol == cube::kReverseNumbers && c.cubeDone != 1) finishReversal(state, now);
 
   // The one-shot flags are lowered at the end of every pass, so a click is acted on once.
+  if (in.click != 0) c.pressedOn = controls::kUnclaimed;
   in.click = 0;
   in.clickdown = 0;
   if (in.freezeSymbol == cube::kCenterPoint) {
