@@ -2,6 +2,7 @@
 // a click chooses.
 #include "cube/core/building.h"
 #include "cube/core/setbuttons.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/controller.h"
 
 namespace dorvanta {
@@ -17,7 +18,9 @@ void baseLinesPass(DorvantaState& state) {
     if (state.numbers.onoff[b] != 0 && within(in.mousex, 160 + 75 * b, 230 + 75 * b) &&
         in.mousey > 541 && in.mousey <= 582)
       c.elem = b + 1;
-  if (in.click != 0 && c.elem >= 1 && c.elem <= 11) cube::addBaseLine(state.numbers, c.elem - 1);
+  claimPress(state, c.elem);
+  if (c.elem >= 1 && c.elem <= 11 && releasedOn(state, c.elem))
+    cube::addBaseLine(state.numbers, c.elem - 1);
 }
 
 // Slots, column heads, axis names and reverse buttons while no option list is open.
@@ -38,7 +41,11 @@ void arrayTablePass(DorvantaState& state) {
     if (within(in.mousex, 918, 936) && within(in.mousey, 582 - 37 * r, 612 - 37 * r))
       c.reverse = r + 1;
   }
-  if (in.click == 0) return;
+  int const control = c.reverse != 0   ? controls::reverseButton(c.reverse)
+                      : in.upDown != 0 ? controls::dragHandle(in.upDown)
+                                       : c.elem;
+  claimPress(state, control);
+  if (!releasedOn(state, control)) return;
   if (c.reverse != 0) cube::reverseAxis(state.numbers, c.reverse - 1);
   if (c.elem >= 12 && c.elem <= 38 && c.popDrag == 0) {
     state.numbers.freezeelem = c.elem;
@@ -61,11 +68,16 @@ void arrayOptionsPass(DorvantaState& state) {
         within(in.mousey, top - 23, top))
       c.elem = 40 + o;
   }
-  if (in.click != 0 && c.elem >= 40 && c.elem <= 51) {
-    state.numbers.freezeelem = 0;
-    c.popups = 0;
-    cube::setSlot(state.numbers, slot, c.elem - 40);
-  }
+  // The list is drawn over x 174..300, y 562..640 of its slot's place.
+  bool const inside = within(in.mousex, 174 + 80 * col, 300 + 80 * col) &&
+                      within(in.mousey, 562 - 37 * r, 640 - 37 * r);
+  int const control = c.elem >= 40 ? c.elem : inside ? controls::kEmpty : controls::kOutsideOptionList;
+  claimPress(state, control);
+  if (!releasedOn(state, control) || control == controls::kEmpty) return;
+  // A click outside the list closes it and leaves the slot as it was.
+  state.numbers.freezeelem = 0;
+  c.popups = 0;
+  if (c.elem >= 40) cube::setSlot(state.numbers, slot, c.elem - 40);
 }
 
 void baseCubesPass(DorvantaState& state) {
@@ -79,7 +91,9 @@ void baseCubesPass(DorvantaState& state) {
         within(in.mousey, 615 - 21 * (i / 16), 633 - 21 * (i / 16)))
       c.elem = i + 1;
   }
-  if (in.click != 0 && c.elem >= 1 && c.elem <= 96) cube::addBaseCube(state.numbers, c.elem - 1);
+  claimPress(state, c.elem);
+  if (c.elem >= 1 && c.elem <= 96 && releasedOn(state, c.elem))
+    cube::addBaseCube(state.numbers, c.elem - 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cube/core/file.h"
 #include "cube/core/stage_resets.h"
 #include "cube/core/transformations.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/layout.h"
 #include "cube/gui/number_reversal.h"
 #include "toolkit/save_file.h"
@@ -25,12 +26,33 @@ void restartWithMode(DorvantaState& state, int mode) {
   state.animation.invCount = 0;
 }
 
+// The list item under the mouse among those drawn: the fourth entry of each
+// list exists only for a finished cube.
+int drawnListItemAt(const DorvantaState& state, int first) {
+  int const item = menuItemAt(first, first + 3, state.input.mousex, state.input.mousey);
+  return item == first + 3 && state.control.cubeDone == 0 ? 0 : item;
+}
+
+// The menu item under the mouse among those drawn while no list is open:
+// "Save" once the cube is finished, "Modify" once it is complete.
+int drawnMenuItemAt(const DorvantaState& state) {
+  int const item = menuItemAt(1, 4, state.input.mousex, state.input.mousey);
+  if (item == 1 && state.control.cubeDone == 0) return 0;
+  if (item == 3 && !cubeComplete(state)) return 0;
+  return item;
+}
+
+// A release with a list open acts on the list item under it, if any, and on nothing else.
+bool listRelease(const DorvantaState& state) {
+  return state.input.click != 0 && state.input.dragEnded == 0;
+}
+
 // "Restart" list: items 5..7 start a new cube, 8 ("Reset") returns to the finished cube.
 void restartList(DorvantaState& state) {
   ControllerState& c = state.control;
   InputState const& in = state.input;
-  c.startelem = menuItemAt(5, 8, in.mousex, in.mousey);
-  if (in.click != 0) {
+  c.startelem = drawnListItemAt(state, 5);
+  if (listRelease(state)) {
     if (c.startelem >= 5 && c.startelem <= 7) {
       restartWithMode(state, c.startelem - 5);
     } else if (c.startelem == 8 && c.cubeDone != 0) {
@@ -46,8 +68,8 @@ void restartList(DorvantaState& state) {
 void modifyList(DorvantaState& state) {
   ControllerState& c = state.control;
   InputState& in = state.input;
-  c.startelem = menuItemAt(9, 12, in.mousex, in.mousey);
-  if (in.click != 0) {
+  c.startelem = drawnListItemAt(state, 9);
+  if (listRelease(state)) {
     if (c.startelem == 9) {
       if (c.cubeDone == 3) {
         in.bigCube = in.bigCube == 0 ? 1 : 0;
@@ -84,22 +106,36 @@ bool cubeComplete(const DorvantaState& state) {
          state.control.cubeDone != 0;
 }
 
+bool squaresShown(const DorvantaState& state) {
+  return state.input.bigCube == 0 && state.control.transform == 0;
+}
+
+void claimPress(DorvantaState& state, int control) {
+  if (state.input.clickdown != 0 && state.control.pressedOn == controls::kUnclaimed)
+    state.control.pressedOn = control;
+}
+
+bool releasedOn(const DorvantaState& state, int control) {
+  InputState const& in = state.input;
+  return in.click != 0 && in.dragEnded == 0 && state.control.pressedOn == control;
+}
+
 void menuPass(DorvantaState& state, const ControllerServices& services) {
   ControllerState& c = state.control;
   InputState const& in = state.input;
-  c.menuelem = menuItemAt(1, 4, in.mousex, in.mousey);
+  // The menu items lie under an open list and are not drawn then.
+  bool const listOpen = c.startups != 0;
+  c.menuelem = listOpen ? 0 : drawnMenuItemAt(state);
+  if (c.menuelem != 0) claimPress(state, controls::menuItem(c.menuelem));
   // A press opens a list, the release acts on the list item under the mouse.
   if (in.clickdown != 0 && c.menuelem == 2) c.startups = 1;
+  if (in.clickdown != 0 && c.menuelem == 3) c.startups = 2;
   if (c.startups == 0) c.startelem = 0;
   if (c.startups == 1) restartList(state);
-  if (in.clickdown != 0 && c.menuelem == 3 && cubeComplete(state)) c.startups = 2;
   if (c.startups == 2) modifyList(state);
 
-  if (in.click != 0 && c.menuelem == 1 && c.startups == 0 && c.startelem == 0 && c.cubeDone != 0)
-    saveCube(state);
-  // "Quit" lies under "Reset" and "Traditional Cube", which exist only for a finished cube.
-  if (in.click != 0 && c.menuelem == 4 && !(c.startelem != 0 && c.cubeDone != 0) && services.quit)
-    services.quit();
+  if (c.menuelem == 1 && releasedOn(state, controls::menuItem(1))) saveCube(state);
+  if (c.menuelem == 4 && releasedOn(state, controls::menuItem(4)) && services.quit) services.quit();
 }
 
 void controllerPass(DorvantaState& state, double now, const ControllerServices& services) {
@@ -110,6 +146,7 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
   c.elem = 0;
   c.translate = 0;
   in.upDownSlide = 0;
+  if (in.clickdown != 0) c.pressedOn = controls::kUnclaimed;
 
   menuPass(state, services);
   if (c.cubeDone == 0) {
@@ -122,6 +159,7 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
   if (in.freezeSymbol == cube::kReverseNumbers && c.cubeDone != 1) finishReversal(state, now);
 
   // The one-shot flags are lowered at the end of every pass, so a click is acted on once.
+  if (in.click != 0) c.pressedOn = controls::kUnclaimed;
   in.click = 0;
   in.clickdown = 0;
   if (in.freezeSymbol == cube::kCenterPoint) {

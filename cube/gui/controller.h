@@ -26,6 +26,16 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
 // The cube may be finished: nine base cubes, no open slot, or already finished.
 bool cubeComplete(const DorvantaState& state);
 
+// A press belongs to the first control that claims it in the pass that sees the
+// press (control_ids.h). releasedOn tells whether this pass has a release over
+// `control` (the caller's hit test found it under the mouse) whose press landed
+// on it too; a release that ends a drag of a column, a row or a slider is no click.
+void claimPress(DorvantaState& state, int control);
+bool releasedOn(const DorvantaState& state, int control);
+
+// The squares view is shown, not the 3-D view or a change between the two.
+bool squaresShown(const DorvantaState& state);
+
 // The parts of a pass, in the order the pass runs them.
 void menuPass(DorvantaState& state, const ControllerServices& services);
 void buildScreenPass(DorvantaState& state);

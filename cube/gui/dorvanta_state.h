@@ -20,6 +20,7 @@ struct ControllerState {
   int popDrag = 0;    // a column or row is being dragged (set by the display)
   int reverse = 0;    // Reverse button under the mouse, 1..3
   int translate = 0;  // zero-position field under the mouse, 1..3
+  int pressedOn = -1; // the control the last press landed on (control_ids.h)
 
   // Finished-cube screens.
   int xpos = 0, ypos = 0, zpos = 0;                       // cell under the mouse (Transformations)

@@ -20,17 +20,23 @@ void swapAxes(cube::CubeState& s, int a, int b) {
 
 namespace {
 
-// Moves the drag to target t when t is next to it; columns are 1..9, rows 10..12.
+// Moves the held column (1..9) or row (10..12) to target t one place at a
+// time, so that a jump of the mouse over several places passes each of them
+// and the same item stays held.
 int stepTo(cube::CubeState& s, int drag, int t) {
-  if (t != drag - 1 && t != drag + 1) return drag;
-  if (drag <= 9) {
-    if (t < 1 || t > 9) return drag;
-    swapBaseCubes(s, drag - 1, t - 1);
-  } else {
-    if (t < 10 || t > 12) return drag;
-    swapAxes(s, drag - 10, t - 10);
+  bool const column = drag <= 9;
+  int const low = column ? 1 : 10, high = column ? 9 : 12;
+  if (t < low || t > high) return drag;
+  while (drag != t) {
+    int const next = drag < t ? drag + 1 : drag - 1;
+    if (column) {
+      swapBaseCubes(s, drag - 1, next - 1);
+    } else {
+      swapAxes(s, drag - 10, next - 10);
+    }
+    drag = next;
   }
-  return t;
+  return drag;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Drag and drop of base cubes (columns) and axes (rows) in the base line
 // tables: the dragged column or row changes place with its neighbour as soon
-// as the mouse passes into the neighbour's place. The display calls these
+// as the mouse passes into the neighbour's place, and with each neighbour in
+// turn when the mouse jumps over several places. The display calls these
 // while it draws the drag.
 #include "cube/core/cube_state.h"
 

@@ -7,6 +7,7 @@
 #include "cube/core/building.h"
 #include "cube/core/cube_numbers.h"
 #include "cube/core/transformations.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/controller.h"
 #include "cube/gui/layout.h"
 
@@ -15,6 +16,11 @@ namespace dorvanta {
 namespace {
 
 bool within(int v, int low, int high) { return low <= v && v <= high; }
+
+// The sliders are drawn in the 3-D view once a view change has ended.
+bool slidersShown(const DorvantaState& state) {
+  return state.input.bigCube != 0 && state.control.transform == 0;
+}
 
 // Button 5..14 of "Transformations" under the mouse, 0 for none.
 int transformButtonAt(int x, int y) {
@@ -37,7 +43,7 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
   int hovered = 0;
-  if (in.freezeSymbol == 0 && in.bigCube == 0) {
+  if (in.freezeSymbol == 0 && squaresShown(state)) {
     int x = 0, y = 0, z = 0;
     if (squaresCellAt(in.mousex, in.mousey, 483, x, y, z)) {
       c.xpos = x;
@@ -70,7 +76,11 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
     }
   }
   c.cubShift = hovered;
-  if (in.click == 0) return;
+  // A running reversal ignores clicks: a click on empty space would cancel it halfway.
+  if (in.freezeSymbol == cube::kReverseNumbers) return;
+  int const control = hovered == 1 ? controls::cell(c.xpos, c.ypos, c.zpos) : hovered;
+  claimPress(state, control);
+  if (!releasedOn(state, control)) return;
 
   if (hovered == 0) {  // empty space cancels a chosen operation
     in.freezeSymbol = 0;
@@ -125,7 +135,11 @@ void baseLineEditorPass(DorvantaState& state) {
     if (in.mousey > 552 && in.mousey < 572) c.translate = 2;
     if (in.mousey > 532 && in.mousey <= 551) c.translate = 3;
   }
-  if (in.click != 0 && c.reverse != 0) cube::reverseAxis(s, c.reverse - 1);
+  int const control = c.reverse != 0   ? controls::reverseButton(c.reverse)
+                      : in.upDown != 0 ? controls::dragHandle(in.upDown)
+                                       : controls::kEmpty;
+  claimPress(state, control);
+  if (c.reverse != 0 && releasedOn(state, control)) cube::reverseAxis(s, c.reverse - 1);
   if (in.translator >= 1 && in.translator <= 8) {
     int* const coordinate[3] = {&s.xposition, &s.yposition, &s.zposition};
     if (c.translate != 0) *coordinate[c.translate - 1] = in.translator - 1;
@@ -141,7 +155,7 @@ void followSliders(DorvantaState& state) {
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
   bool const onSliders = within(in.mousex, 46, 164) && within(in.mousey, 287, 411);
-  if (in.bigCube != 0 && onSliders) {
+  if (slidersShown(state) && onSliders) {
     s.xposition = c.xCheckSquare;
     s.yposition = c.yCheckSquare;
     s.zposition = c.zCheckSquare;
@@ -175,7 +189,7 @@ void finishedScreenPass(DorvantaState& state, double now, const ControllerServic
   if (screen == 2) baseLineEditorPass(state);
   if (screen == 1 || screen == 2) followSliders(state);
   if (screen == 3) magicConstantPass(state, now);
-  if (state.input.bigCube != 0) sliderKnobs(state);
+  if (slidersShown(state)) sliderKnobs(state);
 }
 
 }  // namespace dorvanta

@@ -12,6 +12,7 @@ void mouse(InputState& input, bool down) {
     if (input.upDown != 0) input.drag = input.upDown;
     if (input.upDownSlide != 0) input.drags = input.upDownSlide;
     input.clickdown = 1;
+    input.dragEnded = 0;
     input.clickdownx = input.mousex;
     input.clickdowny = input.mousey;
     // Only a press on the cube's area of the 3-D view starts turning it.
@@ -20,6 +21,7 @@ void mouse(InputState& input, bool down) {
     if (overCube && input.bigCube != 0 && input.freezeSymbol == 0) input.trackCube = 1;
   } else {
     input.click = 1;
+    input.dragEnded = input.drag != 0 || input.drags != 0 ? 1 : 0;
     input.drag = 0;
     input.drags = 0;
     input.trackCube = 0;

@@ -11,6 +11,7 @@ struct InputState {
   int upDown = 0;                      // draggable control under the mouse (set by the controller)
   int upDownSlide = 0;                 // over a position slider knob (set by the controller)
   int drag = 0, drags = 0;             // control and slider being dragged
+  int dragEnded = 0;                   // the last release ended a drag: it is no click
   int trackCube = 0;                   // the 3-D cube is being turned with the mouse
   int bigCube = 0;                     // the 3-D view is shown
   int freezeSymbol = 0;                // a transformation is selected or running

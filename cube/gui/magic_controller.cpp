@@ -1,6 +1,7 @@
 // The controller of "Magic Constant": type, sub type, check position, the sum
 // and the timed scans of types and positions.
 #include "cube/core/checker.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/controller.h"
 #include "cube/gui/layout.h"
 
@@ -13,29 +14,37 @@ bool overButton(const CanvasRect& r, int x, int y) {
          r.bottom - 3 <= static_cast<float>(y) && static_cast<float>(y) <= r.top - 3;
 }
 
-void chooseTypes(DorvantaState& state) {
+// The type or sub type button under the mouse: only the sub types of the
+// chosen type are drawn.
+int typeControlAt(const DorvantaState& state) {
   InputState const& in = state.input;
-  ControllerState& c = state.control;
-  if (in.click != 0)
-    for (int t = 0; t < cube::kCheckTypeCount; ++t)
-      if (overButton(checkText[t], in.mousex, in.mousey)) c.checkType = t;
-  int const subTypes = cube::subTypeCounts[c.checkType];
-  if (c.orientationType >= subTypes) c.orientationType = 0;
-  if (in.click != 0)
-    for (int k = 0; k < subTypes; ++k)
-      if (overButton(orientationText[k], in.mousex, in.mousey)) c.orientationType = k;
+  for (int t = 0; t < cube::kCheckTypeCount; ++t)
+    if (overButton(checkText[t], in.mousex, in.mousey)) return controls::typeButton(t);
+  for (int k = 0; k < cube::subTypeCounts[state.control.checkType]; ++k)
+    if (overButton(orientationText[k], in.mousex, in.mousey)) return controls::subTypeButton(k);
+  return controls::kEmpty;
 }
 
-void chooseCheckPosition(DorvantaState& state) {
+void chooseTypes(DorvantaState& state, int control) {
+  ControllerState& c = state.control;
+  bool const clicked = releasedOn(state, control);
+  if (clicked && control >= controls::typeButton(0) && control < controls::subTypeButton(0))
+    c.checkType = control - controls::typeButton(0);
+  int const subTypes = cube::subTypeCounts[c.checkType];
+  if (c.orientationType >= subTypes) c.orientationType = 0;
+  int const sub = control - controls::subTypeButton(0);
+  if (clicked && sub >= 0 && sub < subTypes) c.orientationType = sub;
+}
+
+// The check position follows the cell under the mouse; a click anchors it.
+void chooseCheckPosition(DorvantaState& state, bool onCell, int x, int y, int z) {
   InputState const& in = state.input;
   ControllerState& c = state.control;
-  int x = 0, y = 0, z = 0;
-  bool const onCell = in.bigCube == 0 && squaresCellAt(in.mousex, in.mousey, 484, x, y, z);
   if (onCell) {
     c.xCheckPos = x;
     c.yCheckPos = y;
     c.zCheckPos = z;
-    if (in.click != 0) {
+    if (releasedOn(state, controls::cell(x, y, z))) {
       c.xCheckSquare = x;
       c.yCheckSquare = y;
       c.zCheckSquare = z;
@@ -84,17 +93,26 @@ void magicConstantPass(DorvantaState& state, double now) {
   InputState const& in = state.input;
   ControllerState& c = state.control;
   state.numbers.additionSum = 0;
-  chooseTypes(state);
-  chooseCheckPosition(state);
+  int x = 0, y = 0, z = 0;
+  bool const onCell = squaresShown(state) && squaresCellAt(in.mousex, in.mousey, 484, x, y, z);
+  // The scan buttons are drawn in the 3-D view only.
+  bool const scanButtons = in.bigCube != 0;
+  c.scant = scanButtons && in.mousex >= 60 && in.mousex <= 160 && in.mousey >= 222 && in.mousey <= 248;
+  c.scanp = scanButtons && in.mousex >= 48 && in.mousex <= 172 && in.mousey >= 172 && in.mousey <= 198;
+  int control = typeControlAt(state);
+  if (onCell) control = controls::cell(x, y, z);
+  if (c.scant != 0) control = controls::kScanTypes;
+  if (c.scanp != 0) control = controls::kScanPositions;
+  claimPress(state, control);
+
+  chooseTypes(state, control);
+  chooseCheckPosition(state, onCell, x, y, z);
   cube::updateAdditionSum(state.numbers, c.checkType, c.orientationType, c.xCheckPos, c.yCheckPos,
                           c.zCheckPos);
 
-  c.scant = in.mousex >= 60 && in.mousex <= 160 && in.mousey >= 222 && in.mousey <= 248;
-  if (in.click != 0 && c.scant != 0) cycleScan(c.scantActive);
+  if (releasedOn(state, controls::kScanTypes)) cycleScan(c.scantActive);
   if (scanStepDue(c.scantActive, c.typeTimer, 2.5, now)) stepType(state);
-
-  c.scanp = in.mousex >= 48 && in.mousex <= 172 && in.mousey >= 172 && in.mousey <= 198;
-  if (in.click != 0 && c.scanp != 0) cycleScan(c.scanpActive);
+  if (releasedOn(state, controls::kScanPositions)) cycleScan(c.scanpActive);
   if (scanStepDue(c.scanpActive, c.positionTimer, 0.3, now)) stepPosition(c);
 }
 

@@ -52,11 +52,10 @@ void drawMenu(const DorvantaState& state) {
   // With a list open while building, the lists have three entries and "Quit" stays.
   if (c.startups == 0 || c.cubeDone == 0) text(80, 525, 0, toolkit::alignCenter, 8, yellow, "Quit");
 
-  bool const menuOutlined = c.startelem == 0 || (c.startelem == 8 && c.cubeDone == 0);
+  // The controller names a menu item only while it is drawn and no list is open:
+  // with a list open, "Quit" below it does not act and is not outlined.
   int const m = c.menuelem;
-  bool const itemShown = m == 2 || (m == 4 && c.startups != 2) || (m == 3 && modifyShown) ||
-                         (m == 1 && saveShown);
-  if (menuOutlined && m != 0 && itemShown) {
+  if (c.startelem == 0 && m != 0) {
     setColour(greenPlus);
     outline(buildText[m - 1]);
   }

@@ -163,15 +163,17 @@ TEST(CubeController, MenuEdgeCases) {
   EXPECT_TRUE(dialog.requests.empty());
   toolkit::setSaveDialog(nullptr);
 
-  // While building, a release on "Quit" ends the program even with a list open.
+  // With a list open "Quit" below it is not a menu item: the release there does nothing.
   d.moveTo(menuItem(2));
   d.press();
   d.moveTo(menuItem(4));
-  EXPECT_EQ(d.state.control.startelem, 8);
+  EXPECT_EQ(d.state.control.startelem, 0);
+  EXPECT_EQ(d.state.control.menuelem, 0);
   d.release();
-  EXPECT_EQ(d.quits, 1);
+  EXPECT_EQ(d.quits, 0);
+  // Clicking "Quit" with no list open ends the program at once.
   d.click(menuItem(4));
-  EXPECT_EQ(d.quits, 2);
+  EXPECT_EQ(d.quits, 1);
 }
 
 TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {

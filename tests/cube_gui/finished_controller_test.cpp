@@ -120,6 +120,10 @@ TEST(CubeTransformationsController, ViewChangeAndSlidersOfTheThreeDView) {
   EXPECT_EQ(d.state.input.bigCube, 1);
   EXPECT_EQ(d.state.control.transform, 1);
   EXPECT_EQ(d.state.control.starttimer, 2000);
+  d.moveTo({95 + 10, 411 - 4});
+  EXPECT_EQ(d.state.input.upDownSlide, 0) << "no sliders are drawn during the view change";
+  d.state.control.transform = 0;  // the display ends the view change
+  d.state.control.cubeRotate = 1;
   // On the sliders the zero follows them; elsewhere they follow the zero.
   d.state.control.yCheckSquare = 6;
   d.moveTo({100, 300});
@@ -197,7 +201,7 @@ TEST(CubeBaseLineEditor, ReverseButtonsAndTypedZeroPosition) {
   EXPECT_EQ(d.state.input.upDown, 1);
 }
 
-TEST(CubeDragSwaps, ColumnsAndRowsChangePlaceWithTheirNeighbourOnly) {
+TEST(CubeDragSwaps, ColumnsAndRowsChangePlaceWithTheirNeighbour) {
   Driver d;
   finishedExample(d, 11);
   cube::CubeState& s = d.state.numbers;
@@ -207,7 +211,6 @@ TEST(CubeDragSwaps, ColumnsAndRowsChangePlaceWithTheirNeighbourOnly) {
   EXPECT_EQ(dorvanta::arrayDragStep(s, 3, 441, 600), 4);
   EXPECT_EQ(s.newCode[9], third);
   EXPECT_EQ(s.newCode[6], fourth);
-  EXPECT_EQ(dorvanta::arrayDragStep(s, 4, 700, 600), 4) << "a jump over two columns swaps nothing";
   // Editor: the first column swaps with the second as soon as x reaches 268.
   int const first = s.newCode[0], second = s.newCode[3];
   EXPECT_EQ(dorvanta::editorDragStep(s, 1, 267, 600), 1);
@@ -236,7 +239,10 @@ TEST(CubeMagicConstant, TimedAndFastScansOfTypesAndPositions) {
   EXPECT_EQ(d.state.control.orientationType, 0);
 
   // Timed type scan: the first step at once, then at most one every 2.5 seconds,
-  // through all sub types of a type before the next type.
+  // through all sub types of a type before the next type. The scan buttons are
+  // drawn in the 3-D view.
+  d.chooseFromList(3, 9);
+  ASSERT_EQ(d.state.input.bigCube, 1);
   d.click(kScanTypes);
   EXPECT_EQ(d.state.control.scantActive, 1);
   EXPECT_EQ(d.state.control.orientationType, 1);

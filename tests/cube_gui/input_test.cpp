@@ -57,6 +57,14 @@ TEST(CubeInput, ReleaseClicksAndEndsEveryDrag) {
   EXPECT_EQ(input.drag, 0);
   EXPECT_EQ(input.drags, 0);
   EXPECT_EQ(input.trackCube, 0);
+  EXPECT_EQ(input.dragEnded, 1) << "the release that ends a drag is no click";
+  // The next press and release away from any draggable control are a click again.
+  input.upDown = 0;
+  input.upDownSlide = 0;
+  dorvanta::mouse(input, true);
+  EXPECT_EQ(input.dragEnded, 0);
+  dorvanta::mouse(input, false);
+  EXPECT_EQ(input.dragEnded, 0);
 }
 
 TEST(CubeInput, KeysOneToEightAreTypedValuesAndEscapeQuits) {

@@ -28,6 +28,10 @@ dv_shot 3d-view
 dv_menu $DV_MODIFY $DV_EDITOR
 dv_move 640 580  # the x position field
 e2e_key "$wid" 4
+# The digit is used in the first pass after it arrives, wherever the mouse is:
+# a move within the field, seen in a frame, makes sure that pass had the
+# mouse on the field before "Save" moves it away.
+dv_move 641 580
 dv_shot base-line-editor
 
 saved="$E2E_DIR/journey-two.txt"
