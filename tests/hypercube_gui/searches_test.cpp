@@ -138,7 +138,7 @@ TEST(SorimathEGroup, ListsDistinctLinesBalancedWithTheColumnOrReportsAnUnbalance
   // Row 4 of the valid table has its E line in column 4, below one E line in that column.
   Driver d = withLastCellEmpty(4, 4);
   d.click(eGroupAt);
-  ASSERT_EQ(d.state.eSet, 1);
+  ASSERT_EQ(d.state.shownSearch, SearchKind::eGroup);  // started (it may have ended already)
   EXPECT_EQ(d.state.eSpot, 4);
   EXPECT_EQ(d.state.member, 2);
   ASSERT_TRUE(d.finishSearch());
@@ -168,7 +168,7 @@ TEST(SorimathRowSearch, ListsDistinctCompleteRowsThatVerifyAsTheNextRow) {
     d.typeValidRows(rows);
     const TypedTable before(d.state);
     d.click(searchAt);
-    ASSERT_EQ(d.state.doSearch, 1);
+    ASSERT_EQ(d.state.shownSearch, SearchKind::row);  // started (it may have ended already)
     EXPECT_EQ(d.state.headings, 0);
     ASSERT_TRUE(d.finishSearch());
     EXPECT_EQ(d.state.hits, 25);
@@ -212,7 +212,7 @@ TEST(SorimathRowSearch, DoesNotStartOnRowsThatAreNotUniformAndSaysWhy) {
   EXPECT_EQ(d.state.warning, 0);
   for (int c = 1; c < 5; ++c) d.erase(2, c);
   d.click(searchAt);
-  EXPECT_EQ(d.state.doSearch, 1);
+  EXPECT_EQ(d.state.shownSearch, SearchKind::row);
   EXPECT_EQ(d.state.warning, 0);
 }
 
