@@ -4,8 +4,18 @@ namespace hypercube {
 
 SearchWorker::~SearchWorker() { stop(); }
 
+void SearchWorker::start(SearchMaker make, long long maxTries) {
+  stop();
+  launch(std::move(make), maxTries);
+}
+
 void SearchWorker::start(std::unique_ptr<Search> search, long long maxTries) {
   stop();
+  search_ = std::move(search);
+  launch(SearchMaker(), maxTries);
+}
+
+void SearchWorker::launch(SearchMaker make, long long maxTries) {
   {
     std::lock_guard lock(mutex_);
     found_.clear();
@@ -14,14 +24,12 @@ void SearchWorker::start(std::unique_ptr<Search> search, long long maxTries) {
   }
   stopRequested_.store(false);
   tried_.store(0);
-  search_ = std::move(search);
-  thread_ = std::thread([this, maxTries, search = search_.get()] { run(*search, maxTries); });
+  thread_ = std::thread([this, make = std::move(make), maxTries] { run(make, maxTries); });
 }
 
 void SearchWorker::stop() {
   stopRequested_.store(true, std::memory_order_relaxed);
   if (thread_.joinable()) thread_.join();
-  search_.reset();
 }
 
 bool SearchWorker::running() const {
@@ -49,7 +57,9 @@ void SearchWorker::candidatesFrom(std::size_t from, std::vector<Candidate>& out)
   for (std::size_t i = from; i < found_.size(); ++i) out.push_back(found_[i]);
 }
 
-void SearchWorker::run(Search& search, long long maxTries) {
+void SearchWorker::run(const SearchMaker& make, long long maxTries) {
+  if (make) search_ = make();
+  Search& search = *search_;
   const auto capacity = static_cast<std::size_t>(search.capacity());
   std::size_t found = 0;
   long long tried = 0;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -36,8 +37,16 @@ class SearchWorker {
   SearchWorker(const SearchWorker&) = delete;
   SearchWorker& operator=(const SearchWorker&) = delete;
 
-  // Stops the search still running, if any, and starts `search`. It runs until
-  // its list is full, it is exhausted, `maxTries` trials were made, or stop().
+  // Makes a search: called on the worker thread, so that a search that takes
+  // milliseconds to prepare (the test of the rows above, the prepared test of a
+  // cell) does not hold up the caller.
+  using SearchMaker = std::function<std::unique_ptr<Search>()>;
+
+  // Stops the search still running, if any, and starts the one `make` makes.
+  // It runs until its list is full, it is exhausted, `maxTries` trials were
+  // made, or stop().
+  void start(SearchMaker make, long long maxTries = noTryLimit);
+  // The same for a search made already.
   void start(std::unique_ptr<Search> search, long long maxTries = noTryLimit);
 
   // Asks the search to stop and waits for its thread. What it found stays.
@@ -58,10 +67,13 @@ class SearchWorker {
   void candidatesFrom(std::size_t from, std::vector<Candidate>& out) const;
 
  private:
-  void run(Search& search, long long maxTries);
+  // Starts the thread; no search runs.
+  void launch(SearchMaker make, long long maxTries);
+  // The thread: makes the search (unless search_ holds it) and runs it.
+  void run(const SearchMaker& make, long long maxTries);
 
   std::thread thread_;
-  std::unique_ptr<Search> search_;
+  std::unique_ptr<Search> search_;  // touched by the thread only while it runs
   std::atomic<bool> stopRequested_{false};
   std::atomic<long long> tried_{0};
   mutable std::mutex mutex_;  // guards found_ and end_

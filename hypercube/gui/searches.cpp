@@ -1,6 +1,9 @@
 #include "hypercube/gui/searches.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -88,9 +91,15 @@ std::uint64_t nextSeed(SorimathState& state) {
   return seed;
 }
 
-void startOnWorker(SorimathState& state, SearchKind kind, std::unique_ptr<hypercube::Search> search) {
+// The table as it is now, for a search made on the worker thread.
+struct TableCopy {
+  int codes[26][5];
+  explicit TableCopy(const SorimathState& state) { std::memcpy(codes, state.baseLines, sizeof codes); }
+};
+
+void startOnWorker(SorimathState& state, SearchKind kind, hypercube::SearchWorker::SearchMaker make) {
   state.hits = 0;
-  state.searchThread->start(std::move(search));
+  state.searchThread->start(std::move(make));
   state.runningSearch = kind;
   state.shownSearch = kind;
 }
@@ -172,7 +181,10 @@ void rowSearchStep(SorimathState& state, const SearchInput& in) {
         hypercube::clearCandidates(state);
         state.headings = 0;
         state.doSearch = 1;
-        startOnWorker(state, SearchKind::row, hypercube::rowSearch(state.baseLines, state.order, nextSeed(state)));
+        startOnWorker(state, SearchKind::row,
+                      [table = TableCopy(state), order = state.order, seed = nextSeed(state)] {
+                        return hypercube::rowSearch(table.codes, order, seed);
+                      });
       }
     }
   }
@@ -191,7 +203,10 @@ void dScanStep(SorimathState& state, const SearchInput& in) {
       state.dSpot = rightmostEmpty(state, state.order - 1, state.dSpot);
       if (state.scand) {
         beginSingleLineSearch(state);
-        startOnWorker(state, SearchKind::dScan, hypercube::dScan(state.baseLines, state.order, state.dSpot));
+        startOnWorker(state, SearchKind::dScan,
+                      [table = TableCopy(state), order = state.order, column = state.dSpot] {
+                        return hypercube::dScan(table.codes, order, column);
+                      });
       }
     }
   }
@@ -225,13 +240,18 @@ void eScanStep(SorimathState& state, const SearchInput& in) {
           state.headings = 1;
         } else if (state.eSet) {
           beginSingleLineSearch(state);
-          startOnWorker(state, SearchKind::eGroup,
-                        hypercube::eGroupSearch(state.group, state.member, nextSeed(state)));
+          std::array<int, 5> group;
+          std::copy(state.group, state.group + 5, group.begin());
+          startOnWorker(state, SearchKind::eGroup, [group, member = state.member, seed = nextSeed(state)] {
+            return hypercube::eGroupSearch(group.data(), member, seed);
+          });
         }
       } else if (state.scane) {
         beginSingleLineSearch(state);
         startOnWorker(state, SearchKind::eScan,
-                      hypercube::eScan(state.baseLines, state.order, state.eSpot, nextSeed(state)));
+                      [table = TableCopy(state), order = state.order, column = state.eSpot, seed = nextSeed(state)] {
+                        return hypercube::eScan(table.codes, order, column, seed);
+                      });
       }
     }
   }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "hypercube/core/baselines.h"
@@ -56,6 +57,22 @@ TEST(HypercubeSearchWorker, FindsWhatTheSearchFindsRunDirectly) {
   EXPECT_EQ(tail.size(), 5u);
 }
 
+// A search's preparation (milliseconds for many rows) runs on the worker
+// thread, not on the caller's.
+TEST(HypercubeSearchWorker, MakesTheSearchOnItsThread) {
+  const Codes table(firstRows(validTable, 12));
+  std::thread::id madeOn;
+  SearchWorker worker;
+  worker.start([&madeOn, &table] {
+    madeOn = std::this_thread::get_id();
+    return rowSearch(table.codes, 12, 21);
+  });
+  ASSERT_TRUE(worker.waitUntilEnded(deadline));
+  EXPECT_NE(madeOn, std::this_thread::get_id());
+  EXPECT_NE(madeOn, std::thread::id());
+  EXPECT_EQ(worker.foundCount(), 25u);
+}
+
 TEST(HypercubeSearchWorker, EndsWhenExhaustedOrAtTheTryLimit) {
   const Codes table(firstRows(validTable, 18) + "/ C4 B0 D117 A0 -");  // no E line fits
   SearchWorker worker;
@@ -79,7 +96,9 @@ TEST(HypercubeSearchWorker, StopsAtOnce) {
   SearchWorker worker;
   worker.start(rowSearch(table.codes, 24, 1));
   EXPECT_TRUE(worker.running());
-  EXPECT_FALSE(worker.waitUntilEnded(milliseconds(20)));
+  const auto until = std::chrono::steady_clock::now() + deadline;
+  while (worker.tried() == 0 && std::chrono::steady_clock::now() < until) worker.waitUntilEnded(milliseconds(5));
+  EXPECT_TRUE(worker.running());
   worker.stop();
   EXPECT_FALSE(worker.running());
   EXPECT_EQ(worker.end(), SearchEnd::stopped);

@@ -272,9 +272,14 @@ TEST(SorimathSearches, StopAtOnceOnAKeyASecondClickOrAnotherControl) {
     const TypedTable before(d.state);
     d.click(searchAt);
     ASSERT_EQ(d.state.doSearch, 1) << stop.name;
-    EXPECT_FALSE(d.state.searchThread->waitUntilEnded(std::chrono::milliseconds(30))) << stop.name;
-    d.pass();
+    // The line under the label counts the tries (a generous deadline: the machine may be busy).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (d.state.searchTried == 0 && std::chrono::steady_clock::now() < deadline) {
+      d.state.searchThread->waitUntilEnded(std::chrono::milliseconds(10));
+      d.pass();
+    }
     EXPECT_THAT(searchProgressText(d.state), StartsWith("tried ")) << stop.name;
+    EXPECT_TRUE(d.state.searchThread->running()) << stop.name;
     if (stop.button.x == nowhere.x) {
       d.point(nowhere);
       d.type("7");
