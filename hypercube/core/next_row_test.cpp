@@ -19,26 +19,52 @@ int eColumnOf(const int* row) {
   return 5;
 }
 
-// Where the machine has a popcount instruction, the loop that nearly every
-// tried row ends in uses it (a library call otherwise).
-#if defined(__x86_64__) && defined(__GNUC__)
-#define WITH_POPCOUNT_INSTRUCTION __attribute__((target_clones("popcnt", "default")))
-#else
-#define WITH_POPCOUNT_INSTRUCTION
-#endif
-
 // The first of `count` refuters that refutes `row`, or count.
-WITH_POPCOUNT_INSTRUCTION
-std::size_t firstRefuter(const RowRefuter* list, std::size_t count, const int* row) {
+template <class Popcount>
+inline std::size_t scanRefuters(const RowRefuter* list, std::size_t count, const int* row, Popcount popcount) {
   for (std::size_t i = 0; i < count; ++i) {
     bool refutes = true;
     for (int d = 0; d < 5 && refutes; ++d) {
-      refutes = std::popcount(list[i].columns[d] ^ static_cast<std::uint32_t>(row[d])) != 16;
+      refutes = popcount(list[i].columns[d] ^ static_cast<std::uint32_t>(row[d])) != 16;
     }
     if (refutes) return i;
   }
   return count;
 }
+
+// Bit counting by halves, for machines without a popcount instruction.
+int countBits(std::uint32_t v) {
+  v = v - ((v >> 1) & 0x55555555u);
+  v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+  v = (v + (v >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((v * 0x01010101u) >> 24);
+}
+
+std::size_t firstRefuterPortable(const RowRefuter* list, std::size_t count, const int* row) {
+  return scanRefuters(list, count, row, countBits);
+}
+
+// Nearly every tried row ends in this loop: where the processor has a popcount
+// instruction it is used (chosen at run time, so the program still runs on
+// any x86-64).
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("popcnt"))) std::size_t firstRefuterWithPopcount(const RowRefuter* list,
+                                                                        std::size_t count, const int* row) {
+  return scanRefuters(list, count, row, [](std::uint32_t v) { return __builtin_popcount(v); });
+}
+
+std::size_t firstRefuter(const RowRefuter* list, std::size_t count, const int* row) {
+  static const auto chosen = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") ? firstRefuterWithPopcount : firstRefuterPortable;
+  }();
+  return chosen(list, count, row);
+}
+#else
+std::size_t firstRefuter(const RowRefuter* list, std::size_t count, const int* row) {
+  return firstRefuterPortable(list, count, row);
+}
+#endif
 
 }  // namespace
 

@@ -81,7 +81,8 @@ void dScanArea(SorimathState& state) {
       label(400, "SCAN D'S");
     }
   } else {
-    const std::string lastTried = std::to_string(state.searchTried - 1);  // D0, D1, ... in order
+    // D0, D1, ... are tried in order: the index of the last one tried.
+    const std::string lastTried = state.searchTried > 0 ? std::to_string(state.searchTried - 1) : "SEARCHING";
     label(400, blink(state, "SEARCHING", lastTried.c_str()));
   }
   progressLine(state, SearchKind::dScan, 400);
