@@ -21,7 +21,8 @@ int eColumnOf(const int* row) {
 
 // The first of `count` refuters that refutes `row`, or count.
 template <class Popcount>
-inline std::size_t scanRefuters(const RowRefuter* list, std::size_t count, const int* row, Popcount popcount) {
+inline std::size_t scanRefuters(const RowRefuter* list, std::size_t count, const int* row,
+                                Popcount popcount) {
   for (std::size_t i = 0; i < count; ++i) {
     bool refutes = true;
     for (int d = 0; d < 5 && refutes; ++d) {

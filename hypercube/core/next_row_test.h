@@ -42,9 +42,10 @@ class NextRowTest {
   int codes_[26][5] = {};
   int n_ = 0;
   bool rowsUniform_ = false;
-  // By the column of the row's E line (XOR over the fixed rows of a subset) (the subsets that can refute such rows
-  // hold an odd number of E lines in that column and an even number in the
-  // others); [5] for rows without an E line.
+  // The refuting subsets kept, by the column of the E line of the rows they
+  // refuted (a subset that can refute such rows holds an odd number of E lines
+  // in that column and an even number in the others); [5] for rows without an
+  // E line.
   std::vector<RowRefuter> kept_[6];
 };
 

@@ -111,8 +111,12 @@ bool takeOver(SorimathState& state) {
   std::vector<hypercube::Candidate> fresh;
   state.searchThread->candidatesFrom(static_cast<std::size_t>(state.hits), fresh);
   for (const hypercube::Candidate& candidate : fresh) {
-    if (candidate.size == 5) {
-      for (int c = 0; c < 5; ++c) state.potBaseLines[state.hits][c] = hypercube::baseLineText(candidate.codes[c]);
+    const bool row = candidate.size == 5;
+    if (state.hits >= (row ? 25 : 125)) break;  // the list is full (the worker stops there)
+    if (row) {
+      for (int c = 0; c < 5; ++c) {
+        state.potBaseLines[state.hits][c] = hypercube::baseLineText(candidate.codes[c]);
+      }
     } else {
       state.potBaseLines[state.hits / 5][state.hits % 5] = hypercube::baseLineText(candidate.codes[0]);
     }
@@ -249,9 +253,8 @@ void eScanStep(SorimathState& state, const SearchInput& in) {
       } else if (state.scane) {
         beginSingleLineSearch(state);
         startOnWorker(state, SearchKind::eScan,
-                      [table = TableCopy(state), order = state.order, column = state.eSpot, seed = nextSeed(state)] {
-                        return hypercube::eScan(table.codes, order, column, seed);
-                      });
+                      [table = TableCopy(state), order = state.order, column = state.eSpot,
+                       seed = nextSeed(state)] { return hypercube::eScan(table.codes, order, column, seed); });
       }
     }
   }

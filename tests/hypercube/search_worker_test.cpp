@@ -97,7 +97,9 @@ TEST(HypercubeSearchWorker, StopsAtOnce) {
   worker.start(rowSearch(table.codes, 24, 1));
   EXPECT_TRUE(worker.running());
   const auto until = std::chrono::steady_clock::now() + deadline;
-  while (worker.tried() == 0 && std::chrono::steady_clock::now() < until) worker.waitUntilEnded(milliseconds(5));
+  while (worker.tried() == 0 && std::chrono::steady_clock::now() < until) {
+    worker.waitUntilEnded(milliseconds(5));
+  }
   EXPECT_TRUE(worker.running());
   worker.stop();
   EXPECT_FALSE(worker.running());
