@@ -180,8 +180,11 @@ void rowSearchStep(SorimathState& state, const SearchInput& in) {
     } else {
       forgetShownSearch(state);
       hypercube::validate(state, state.scand);
-      if (state.warning == 0 && state.good == 2) state.warning = rowSearchRowsInvalid;
-      if (state.warning == 0 && state.order < 25) {
+      if (state.warning == 0 && state.good == 2) {
+        state.warning = rowSearchRowsInvalid;
+      } else if (state.warning == 0 && state.order == 25) {
+        state.good = 0;  // a full table has no next row; VERIFY completes it
+      } else if (state.warning == 0) {
         hypercube::clearCandidates(state);
         state.headings = 0;
         state.doSearch = 1;

@@ -216,6 +216,22 @@ TEST(SorimathRowSearch, DoesNotStartOnRowsThatAreNotUniformAndSaysWhy) {
   EXPECT_EQ(d.state.warning, 0);
 }
 
+TEST(SorimathRowSearch, DoesNotStartOnAFullTable) {
+  Driver d;
+  d.typeValidRows(25);
+  d.state.potBaseLines[0][0] = "A0";
+  d.click(searchAt);
+  d.pass();
+  EXPECT_EQ(d.state.doSearch, 0);
+  EXPECT_FALSE(searchRuns(d.state));
+  EXPECT_EQ(d.state.hyperDone, 0);
+  EXPECT_EQ(d.state.warning, 0);
+  EXPECT_EQ(d.state.good, 0);
+  EXPECT_EQ(d.state.potBaseLines[0][0], "A0");
+  d.click(verifyAt);
+  EXPECT_EQ(d.state.hyperDone, 1);
+}
+
 TEST(SorimathScans, RefuseToStartWithTheReasonShown) {
   const auto valid = rowsOf(validTable);
   const struct {
