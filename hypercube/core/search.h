@@ -1,34 +1,58 @@
 #pragma once
 
-#include "hypercube/core/state.h"
+#include <cstdint>
+#include <memory>
 
-// The four searches for base lines that keep the table uniform. Each call is one
-// trial; a caller advances a search by calling it as often as it likes (one
-// trial per idle pass, or as many as fit in a time slice) and applies the stop
-// rules after each trial: the row search stops at 25 hits, the D scan at 125
-// hits or after D127, the E scan at 125 hits, the E group search when hits
-// exceeds 124 (1000 included). Hits go into potBaseLines in reading order.
-// Random draws come from rand(), reduced with %. The table is never changed.
-// The first trial after the table changes prepares the search (a few ms); every
-// later trial on the same table is cheap.
+// The four searches for base lines that keep the table uniform. A search works
+// on its own copy of the table, so the table is never changed by it and a
+// search can run on a worker thread (see SearchWorker) while the table stays
+// with the window. Its random draws come from a generator of its own, seeded
+// when it starts, and every candidate it reports passes the exact uniformity
+// test and is reported once.
 namespace hypercube {
 
-// Row search: draws a permutation and the B, C, D and E indexes (in this order),
-// puts the complete row into row `order` and, when the table stays uniform,
-// lists its five texts in row `hits` of the candidate list. Leaves good at 0.
-void findNext(HypercubeState& state);
+// A candidate for the list: a whole row (five codes, columns v to z) or one
+// line.
+struct Candidate {
+  int codes[5] = {};
+  int size = 0;  // 5 for a row, 1 for a line
+};
 
-// D scan: the caller has put D line dValue into row order - 1, column dSpot;
-// lists "D" and dValue when the table is uniform. Leaves good at 0.
-void findNextd(HypercubeState& state);
+class Search {
+ public:
+  virtual ~Search() = default;
+  // One trial: true when it found a candidate it had not found before (put
+  // into `found`).
+  virtual bool trial(Candidate& found) = 0;
+  // True once every candidate has been tried; the row search never is, unless
+  // no row can fit at all.
+  virtual bool exhausted() const = 0;
+  // How many candidates the list holds: the search stops when it is full.
+  virtual int capacity() const = 0;
+};
 
-// E scan: draws an E index k and lists "E" and k when the table is uniform with
-// E line k in row order - 1, column eSpot.
-void findNexte(HypercubeState& state);
+// Row search ("SEARCH"): rows 0 to order - 1 are in use and row `order` (0 to
+// 24) is filled. Each trial draws a permutation and the B, C, D and E indexes
+// (in this order, each reduced with a remainder), arranges A0 and the four
+// lines with shuffl and tests the row; up to 25 distinct rows are listed.
+std::unique_ptr<Search> rowSearch(const int (*codes)[5], int order, std::uint64_t seed);
 
-// E group search: the first member - 1 entries of group are the E lines above
-// the free cell in its column. Sets hits to 1000 when they are not balanced;
-// otherwise draws an E index k and lists "E" and k when all member lines are.
-void findeSet(HypercubeState& state);
+// D scan ("SCAN D'S"): D0 to D127 in this order in cell (order - 1, column),
+// whatever that cell holds now; up to 125 are listed.
+std::unique_ptr<Search> dScan(const int (*codes)[5], int order, int column);
+
+// E scan ("SCAN E's"): every E line once, in an order drawn from the seed, in
+// cell (order - 1, column); up to 125 are listed. Ends after all 32768.
+std::unique_ptr<Search> eScan(const int (*codes)[5], int order, int column, std::uint64_t seed);
+
+// E group search ("E GROUP"): group holds the member - 1 E lines of the column
+// and then the free cell (1 <= member <= 5). Every E line once, in an order
+// drawn from the seed, is tested with the column balance test together with
+// them; up to 125 are listed. Finds nothing when the lines above are not
+// balanced (see eGroupCompatible).
+std::unique_ptr<Search> eGroupSearch(const int* group, int member, std::uint64_t seed);
+
+// True when the member - 1 E lines above the free cell are balanced together.
+bool eGroupCompatible(const int* group, int member);
 
 }  // namespace hypercube

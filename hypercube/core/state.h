@@ -2,21 +2,7 @@
 
 #include <string>
 
-#include "hypercube/core/uniformity.h"
-
 namespace hypercube {
-
-// What the searches keep between trials: derived from the table alone and
-// rebuilt whenever the rows it was prepared for change, so callers never need to
-// reset it.
-struct SearchCache {
-  CellScan dScan;  // the D scan's free cell
-  CellScan eScan;  // the E scan's free cell
-  // Row search: whether the rows above the row being filled are uniform.
-  int rowSearchOrder = -1;
-  int rowSearchRows[25][5] = {};
-  bool rowSearchRowsUniform = false;
-};
 
 // The state of the hypercube program's numbers: the base-line table, the
 // candidate list, the magic lines, the results of validation and of the
@@ -54,12 +40,10 @@ struct HypercubeState {
 
   // Searches.
   int hits = 0;    // hits of the running search; 1000: E group incompatible
-  int dValue = 0;  // D line the D scan tries next
   int dSpot = 0;   // column of the D scan's free cell
   int eSpot = 0;   // column of the E scan's (or E group's) free cell
   int group[5] = {};  // E group search: the column's E codes, then the free cell
   int member = 0;     // how many of group are in use
-  SearchCache searchCache;
 
   // Checker.
   int type = 0;

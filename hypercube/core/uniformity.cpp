@@ -23,8 +23,9 @@ struct BalanceTables {
   }
 };
 
+// Never destroyed: a search thread may still read them while the program exits.
 const BalanceTables& balanceTables() {
-  static const BalanceTables tables;
+  static const BalanceTables& tables = *new BalanceTables;
   return tables;
 }
 
@@ -196,8 +197,8 @@ std::uint32_t xorOver(const std::uint32_t* window, std::uint32_t subset) {
 }
 
 // Visits every non-empty subset of the coset in Gray-code order and calls
-// onUnbalanced(carried window) for each that no lane balances; stops (and
-// returns true) as soon as that returns true.
+// onUnbalanced(carried window, subset) for each that no lane balances; stops
+// (and returns true) as soon as that returns true.
 template <bool Wide, class OnUnbalanced>
 bool visitUnbalanced(const Lanes& lanes, const Coset& coset, OnUnbalanced&& onUnbalanced) {
   constexpr int carried = 5;
@@ -221,13 +222,16 @@ bool visitUnbalanced(const Lanes& lanes, const Coset& coset, OnUnbalanced&& onUn
     }
     return false;
   };
-  if (coset.base != 0 && !someBalanced() && onUnbalanced(current[carried])) return true;
+  std::uint32_t subset = coset.base;
+  if (subset != 0 && !someBalanced() && onUnbalanced(current[carried], subset)) return true;
   const std::uint64_t total = std::uint64_t{1} << coset.dim;
   for (std::uint64_t i = 1; i < total; ++i) {
-    const std::uint32_t* step = delta[std::countr_zero(i)];
+    const int j = std::countr_zero(i);
+    const std::uint32_t* step = delta[j];
     for (int d = 0; d < count; ++d) current[d] ^= step[d];
     current[carried] ^= step[carried];
-    if (!someBalanced() && onUnbalanced(current[carried])) return true;
+    subset ^= coset.basis[j];
+    if (!someBalanced() && onUnbalanced(current[carried], subset)) return true;
   }
   return false;
 }
@@ -238,8 +242,9 @@ bool visitUnbalanced(const Lanes& lanes, const Coset& coset, OnUnbalanced&& onUn
                     : visitUnbalanced<false>(lanes, coset, onUnbalanced);
 }
 
-// The whole table, or (lastRowIn) only the subsets holding its last row.
-bool noSpoilingSubset(const int (*codes)[5], int n, bool lastRowIn) {
+// The whole table, or (lastRowIn) only the subsets holding its last row. A
+// subset found unbalanced in every column goes to *spoiler (bit i = row i).
+bool noSpoilingSubset(const int (*codes)[5], int n, bool lastRowIn, std::uint32_t* spoiler) {
   if (n <= 0) return true;
   if (n > 25) return false;
   const Table table(codes, n);
@@ -252,17 +257,20 @@ bool noSpoilingSubset(const int (*codes)[5], int n, bool lastRowIn) {
   }
   const Coset coset = solveParities(masks, n, lastRowIn);
   if (coset.empty) return true;
-  return !visitUnbalanced(lanes, coset, [](std::uint32_t) { return true; });
+  return !visitUnbalanced(lanes, coset, [spoiler](std::uint32_t, std::uint32_t subset) {
+    if (spoiler) *spoiler = subset;
+    return true;
+  });
 }
 
 }  // namespace
 
 void prepareUniformityTables() { balanceTables(); }
 
-bool isUniform(const int (*codes)[5], int n) { return noSpoilingSubset(codes, n, false); }
+bool isUniform(const int (*codes)[5], int n) { return noSpoilingSubset(codes, n, false, nullptr); }
 
-bool lastRowKeepsUniform(const int (*codes)[5], int n) {
-  return noSpoilingSubset(codes, n, true);
+bool lastRowKeepsUniform(const int (*codes)[5], int n, std::uint32_t* spoiler) {
+  return noSpoilingSubset(codes, n, true, spoiler);
 }
 
 void CellScan::prepare(const int (*codes)[5], int n, int column,
@@ -299,7 +307,7 @@ void CellScan::prepare(const int (*codes)[5], int n, int column,
   if (!rowsAboveUniform_ || coset.empty) return;
   if (width_ <= 16) {
     std::vector<bool> seen(std::size_t{1} << width_);
-    visitUnbalanced(lanes, coset, [&](std::uint32_t v) {
+    visitUnbalanced(lanes, coset, [&](std::uint32_t v, std::uint32_t) {
       if (!seen[v]) {
         seen[v] = true;
         mustBalance_.push_back(v);
@@ -308,7 +316,7 @@ void CellScan::prepare(const int (*codes)[5], int n, int column,
     });
   } else {
     std::unordered_set<std::uint32_t> seen;
-    visitUnbalanced(lanes, coset, [&](std::uint32_t v) {
+    visitUnbalanced(lanes, coset, [&](std::uint32_t v, std::uint32_t) {
       if (seen.insert(v).second) mustBalance_.push_back(v);
       return false;
     });

@@ -29,8 +29,10 @@ bool isUniform(const int (*codes)[5], int n);
 
 // The part of the test that involves the last row: true when no subset holding
 // row n - 1 spoils the uniformity. Together with isUniform(codes, n - 1) it is
-// the whole test of n rows.
-bool lastRowKeepsUniform(const int (*codes)[5], int n);
+// the whole test of n rows. When it fails and `spoiler` is given, *spoiler
+// receives a subset of the rows (bit i = row i, row n - 1 included) whose XOR
+// is unbalanced in every column.
+bool lastRowKeepsUniform(const int (*codes)[5], int n, std::uint32_t* spoiler = nullptr);
 
 // The exact test prepared for one cell of the last row that takes each code of a
 // family in turn (the D and E scans). Preparing costs one pass over the subsets

@@ -1,6 +1,5 @@
 #include "hypercube/gui/controller.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "hypercube/core/checker.h"
@@ -62,15 +61,14 @@ void verifyAndComplete(SorimathState& state) {
   }
 }
 
-void editScreenPass(SorimathState& state, const TrialBudget& budget) {
+void editScreenPass(SorimathState& state) {
   const SearchInput input = searchInput(state);
   applyTypedKeys(state);
   verifyAndComplete(state);
-  rowSearchStep(state, input, budget);
-  dScanStep(state, input, budget);
-  eScanStep(state, input, budget);
-  eGroupStep(state, input, budget);
-  static_cast<void>(std::rand());  // one draw per pass moves the search's random sequence on
+  rowSearchStep(state, input);
+  dScanStep(state, input);
+  eScanStep(state, input);
+  eGroupStep(state, input);
 }
 
 // Slow steps are paced by the clock, fast ones happen on every pass.
@@ -99,12 +97,12 @@ void stepPosition(SorimathState& state) {
   }
 }
 
-PassResult controllerPass(SorimathState& state, double now, const TrialBudget& budget) {
+PassResult controllerPass(SorimathState& state, double now) {
   if (clicked(state, state.exitPicked)) return PassResult::quit;
   if (state.hyperDone) {
     checkerScreenPass(state);
   } else {
-    editScreenPass(state, budget);
+    editScreenPass(state);
   }
   if (state.click != 0) {
     state.drag = 0;

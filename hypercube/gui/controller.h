@@ -8,11 +8,12 @@ namespace sorimath {
 enum class PassResult { goOn, quit };
 
 // One pass of the controller (the idle callback): acts on the click and key
-// recorded since the last pass, runs the searches within the trial budget,
-// steps the checker's automatic scans by the clock reading `now`, then clears
-// the one-shot input. Returns quit after a click on "EXIT". SAVE uses the Save
-// dialog installed with toolkit::setSaveDialog.
-PassResult controllerPass(SorimathState& state, double now, const TrialBudget& budget);
+// recorded since the last pass, starts, stops and follows the searches (which
+// run on the state's worker thread), steps the checker's automatic scans by
+// the clock reading `now`, then clears the one-shot input. Returns quit after a
+// click on "EXIT" (the caller stops the searches before it ends the program).
+// SAVE uses the Save dialog installed with toolkit::setSaveDialog.
+PassResult controllerPass(SorimathState& state, double now);
 
 // The checker's automatic stepping: the next sub type (then the next type), and
 // the next position (v fastest, like an odometer in base 32).

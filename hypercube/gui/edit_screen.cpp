@@ -5,6 +5,7 @@
 #include "hypercube/core/baselines.h"
 #include "hypercube/gui/grids.h"
 #include "hypercube/gui/screen_parts.h"
+#include "hypercube/gui/searches.h"
 #include "toolkit/gui/canvas_text.h"
 
 namespace sorimath {
@@ -53,9 +54,20 @@ const char* blink(SorimathState& state, const char* on, const char* off) {
   return state.searching ? on : off;
 }
 
+// The progress of the shown search, in the gap below its control.
+void progressLine(const SorimathState& state, SearchKind kind, float labelY) {
+  if (state.shownSearch == kind) message(labelY - 21, searchProgressText(state).c_str());
+}
+
 void searchArea(SorimathState& state) {
-  const bool running = state.doSearch != 0 && state.good != 2;
-  label(450, running ? blink(state, "SEARCHING", "STILL") : "SEARCH");
+  if (state.warning == rowSearchRowsInvalid) {
+    messagePair(450, "intermediate hypercube composed of",
+                "base hypercubes 1-" + std::to_string(state.order) + " is not valid");
+  } else {
+    const bool running = state.doSearch != 0 && state.good != 2;
+    label(450, running ? blink(state, "SEARCHING", "STILL") : "SEARCH");
+  }
+  progressLine(state, SearchKind::row, 450);
   outline(state.searchSelected);
 }
 
@@ -69,9 +81,11 @@ void dScanArea(SorimathState& state) {
       label(400, "SCAN D'S");
     }
   } else {
-    const std::string tried = std::to_string(state.dValue - 1);
-    label(400, blink(state, "SEARCHING", tried.c_str()));
+    // D0, D1, ... are tried in order: the index of the last one tried.
+    const std::string lastTried = state.searchTried > 0 ? std::to_string(state.searchTried - 1) : "SEARCHING";
+    label(400, blink(state, "SEARCHING", lastTried.c_str()));
   }
+  progressLine(state, SearchKind::dScan, 400);
   outline(state.scandSelected);
 }
 
@@ -87,6 +101,7 @@ void eScanArea(SorimathState& state) {
   } else {
     label(350, blink(state, "SEARCHING", "STILL"));
   }
+  progressLine(state, SearchKind::eScan, 350);
   outline(state.scaneSelected);
 }
 
@@ -108,11 +123,12 @@ void eGroupArea(const SorimathState& state) {
                     "in column " + std::to_string(state.eSpot + 1) + " is not compatible");
         break;
       default:
-        if (state.warning <= 8) label(300, "E GROUP");
+        label(300, "E GROUP");
     }
   } else {
     label(300, "SEARCHING");
   }
+  progressLine(state, SearchKind::eGroup, 300);
   outline(state.eSetSelected);
 }
 

@@ -3,14 +3,17 @@
 // screens draw from the one state object.
 #include <GL/freeglut.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "hypercube/core/generator.h"
 #include "hypercube/gui/command_line_help.h"
 #include "hypercube/gui/controller.h"
 #include "hypercube/gui/input.h"
 #include "hypercube/gui/screen_parts.h"
+#include "hypercube/gui/searches.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/gtk_save_dialog.h"
@@ -22,8 +25,15 @@ namespace {
 sorimath::SorimathState state;
 toolkit::GtkSaveDialog saveDialog;
 
-// A running search gets about this much time per idle pass.
-constexpr double searchSlice = 0.010;
+// While a search runs on its thread, the window is redrawn at most this often,
+// so that the drawing leaves the search the rest of the machine.
+constexpr double framePeriodWhileSearching = 1.0 / 60;
+
+// Stops the search thread before the program ends.
+[[noreturn]] void quit() {
+  sorimath::stopSearches(state);
+  std::exit(0);
+}
 
 }  // namespace
 
@@ -44,16 +54,21 @@ int main(int argc, char** argv) {
   };
   callbacks.idle = [] {
     double const now = toolkit::getTime();
-    if (sorimath::controllerPass(state, now, sorimath::timeSlice(searchSlice)) == sorimath::PassResult::quit)
-      std::exit(0);
+    if (sorimath::controllerPass(state, now) == sorimath::PassResult::quit) quit();
     glutPostRedisplay();
+    if (sorimath::searchRuns(state)) {
+      const double rest = framePeriodWhileSearching - (toolkit::getTime() - now);
+      if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    }
+  };
+  callbacks.keyboard = [](unsigned char key) {
+    if (sorimath::keyboard(state, key)) quit();  // Escape
+    return false;
   };
   callbacks.busy = [] {
-    bool const searching = state.doSearch != 0 || state.scand != 0 || state.scane != 0 || state.eSet != 0;
     bool const scanning = state.hyperDone != 0 && (state.scantActive != 0 || state.scanpActive != 0);
-    return searching || scanning;
+    return sorimath::searchRuns(state) || scanning;
   };
-  callbacks.keyboard = [](unsigned char key) { return sorimath::keyboard(state, key); };
   callbacks.mouse = [](bool down) { sorimath::mouse(state, down); };
   callbacks.posit = [](int x, int y, int width, int height) {
     sorimath::posit(state, x, y, width, height);

@@ -1,26 +1,21 @@
 #include "hypercube/gui/searches.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "hypercube/core/baselines.h"
 #include "hypercube/core/generator.h"
 #include "hypercube/core/search.h"
-#include "toolkit/clock.h"
+#include "hypercube/core/search_random.h"
 
 namespace sorimath {
 namespace {
 
-// Messages of refused or stopped scans (the screens show them).
-enum ScanWarning {
-  dScanNeedsRow = 5,
-  eScanNeedsRow = 6,
-  dScanRowsAboveInvalid = 7,
-  eScanRowsAboveInvalid = 8,
-  eGroupNeedsRow = 9,
-  eGroupRowsAboveInvalid = 10,
-  eGroupColumnFull = 11,
-  eGroupIncompatible = 12,
-};
+using hypercube::SearchEnd;
 
 std::uint32_t letterSum(const int* alphaRow) {
   std::uint32_t sum = 0;
@@ -83,29 +78,93 @@ void startEGroup(SorimathState& state) {
   }
 }
 
-// Every single-line trial starts by clearing the messages.
-void beginSingleLineTrial(SorimathState& state) {
+// A start was asked for: the progress of the last search is no longer shown.
+void forgetShownSearch(SorimathState& state) {
+  state.shownSearch = SearchKind::none;
+  state.searchTried = 0;
+  state.searchEnd = SearchEnd::running;
+}
+
+std::uint64_t nextSeed(SorimathState& state) {
+  const std::uint64_t seed = state.searchSeed;
+  state.searchSeed = hypercube::SearchRandom(seed).next();
+  return seed;
+}
+
+// The table as it is now, for a search made on the worker thread.
+struct TableCopy {
+  int codes[26][5];
+  explicit TableCopy(const SorimathState& state) { std::memcpy(codes, state.baseLines, sizeof codes); }
+};
+
+void startOnWorker(SorimathState& state, SearchKind kind, hypercube::SearchWorker::SearchMaker make) {
+  state.hits = 0;
+  state.searchThread->start(std::move(make));
+  state.runningSearch = kind;
+  state.shownSearch = kind;
+}
+
+// Moves what the worker has found into the candidate list and notes its
+// progress; true while the search still runs.
+bool takeOver(SorimathState& state) {
+  const bool ended = !state.searchThread->running();  // read first: then nothing is missed
+  std::vector<hypercube::Candidate> fresh;
+  state.searchThread->candidatesFrom(static_cast<std::size_t>(state.hits), fresh);
+  for (const hypercube::Candidate& candidate : fresh) {
+    const bool row = candidate.size == 5;
+    if (state.hits >= (row ? 25 : 125)) break;  // the list is full (the worker stops there)
+    if (row) {
+      for (int c = 0; c < 5; ++c) {
+        state.potBaseLines[state.hits][c] = hypercube::baseLineText(candidate.codes[c]);
+      }
+    } else {
+      state.potBaseLines[state.hits / 5][state.hits % 5] = hypercube::baseLineText(candidate.codes[0]);
+    }
+    ++state.hits;
+  }
+  state.searchTried = state.searchThread->tried();
+  if (ended) {
+    state.searchEnd = state.searchThread->end();
+    state.runningSearch = SearchKind::none;
+  }
+  return !ended;
+}
+
+// Follows the search of `kind` while its flag is up; the flag drops when it
+// has ended.
+void follow(SorimathState& state, SearchKind kind, int& flag) {
+  if (flag == 0) return;
+  if (state.runningSearch != kind || !takeOver(state)) flag = 0;
+}
+
+// Ends the search of `kind` at once (its flag drops), keeping what it found.
+void stop(SorimathState& state, SearchKind kind, int& flag) {
+  if (flag != 0 && state.runningSearch == kind) {
+    state.searchThread->stop();
+    takeOver(state);
+  }
+  flag = 0;
+}
+
+// Every single-line search starts by clearing the messages.
+void beginSingleLineSearch(SorimathState& state) {
   state.warning = 0;
   state.good = 0;
   state.headings = 1;
 }
 
+// 1234567 as "1,234,567".
+std::string grouped(long long number) {
+  const std::string digits = std::to_string(number);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
 }  // namespace
-
-TrialBudget timeSlice(double seconds) {
-  const double start = toolkit::getTime();
-  return [start, seconds, first = true]() mutable {
-    if (first) {
-      first = false;
-      return true;
-    }
-    return toolkit::getTime() - start < seconds;
-  };
-}
-
-TrialBudget trialCount(int trials) {
-  return [trials]() mutable { return trials-- > 0; };
-}
 
 SearchInput searchInput(const SorimathState& s) {
   const bool click = s.click != 0;
@@ -113,88 +172,129 @@ SearchInput searchInput(const SorimathState& s) {
           click && s.scandPicked != 0, click && s.scanePicked != 0, click && s.eSetPicked != 0};
 }
 
-void rowSearchStep(SorimathState& state, const SearchInput& in, const TrialBudget& budget) {
-  if (in.key || in.verify || in.scanD || in.scanE || in.eGroup) state.doSearch = 0;
+void rowSearchStep(SorimathState& state, const SearchInput& in) {
+  if (in.key || in.verify || in.scanD || in.scanE || in.eGroup) stop(state, SearchKind::row, state.doSearch);
   if (in.search) {
-    state.hits = 0;
-    state.doSearch ^= 1;
     if (state.doSearch) {
+      stop(state, SearchKind::row, state.doSearch);  // a second click
+    } else {
+      forgetShownSearch(state);
       hypercube::validate(state, state.scand);
-      if (state.order == 25 && state.warning == 0) {
-        state.doSearch = 0;  // a full table has no next row; VERIFY completes it
-        state.good = 0;
-      } else if (state.warning != 0) {
-        state.doSearch = 0;
-      } else {
+      if (state.warning == 0 && state.good == 2) {
+        state.warning = rowSearchRowsInvalid;
+      } else if (state.warning == 0 && state.order == 25) {
+        state.good = 0;  // a full table has no next row; VERIFY completes it
+      } else if (state.warning == 0) {
         hypercube::clearCandidates(state);
         state.headings = 0;
+        state.doSearch = 1;
+        startOnWorker(state, SearchKind::row,
+                      [table = TableCopy(state), order = state.order, seed = nextSeed(state)] {
+                        return hypercube::rowSearch(table.codes, order, seed);
+                      });
       }
     }
   }
-  while (state.doSearch && state.order != 25 && state.good != 2 && budget()) {
-    hypercube::findNext(state);
-    if (state.hits >= 25) state.doSearch = 0;
-  }
+  follow(state, SearchKind::row, state.doSearch);
 }
 
-void dScanStep(SorimathState& state, const SearchInput& in, const TrialBudget& budget) {
-  if (in.key || in.verify || in.search || in.scanE || in.eGroup) state.scand = 0;
+void dScanStep(SorimathState& state, const SearchInput& in) {
+  if (in.key || in.verify || in.search || in.scanE || in.eGroup) stop(state, SearchKind::dScan, state.scand);
   if (in.scanD) {
-    state.hits = 0;
-    state.dValue = 0;
-    state.scand ^= 1;
     if (state.scand) {
+      stop(state, SearchKind::dScan, state.scand);
+    } else {
+      forgetShownSearch(state);
       state.scand = lastRowScanAccepted(state, hypercube::lettersWithoutD, dScanNeedsRow,
                                         dScanRowsAboveInvalid);
       state.dSpot = rightmostEmpty(state, state.order - 1, state.dSpot);
+      if (state.scand) {
+        beginSingleLineSearch(state);
+        startOnWorker(state, SearchKind::dScan,
+                      [table = TableCopy(state), order = state.order, column = state.dSpot] {
+                        return hypercube::dScan(table.codes, order, column);
+                      });
+      }
     }
   }
-  while (state.scand && budget()) {
-    beginSingleLineTrial(state);
-    int& cell = state.baseLines[state.order - 1][state.dSpot];
-    cell = hypercube::lineCode(3, state.dValue);
-    hypercube::findNextd(state);
-    cell = 0;
-    if (state.hits >= 125 || state.dValue == 127) state.scand = 0;
-    ++state.dValue;
-  }
+  follow(state, SearchKind::dScan, state.scand);
 }
 
-void eScanStep(SorimathState& state, const SearchInput& in, const TrialBudget& budget) {
-  if (in.key || in.verify || in.search || in.scanD || in.eGroup) state.scane = 0;
+void eScanStep(SorimathState& state, const SearchInput& in) {
+  if (in.key || in.verify || in.search || in.scanD || in.eGroup) stop(state, SearchKind::eScan, state.scane);
   if (in.scanE || in.eGroup) {
     if (state.eSet) {
       // A click on either button stops a running E group search; nothing starts.
-      state.eSet = 0;
+      stop(state, SearchKind::eGroup, state.eSet);
       state.scane = 0;
       state.warning = 0;
+    } else if (state.scane) {
+      stop(state, SearchKind::eScan, state.scane);  // a second click on SCAN E's
     } else {
-      state.scane ^= 1;
-    }
-    state.hits = 0;
-    if (state.scane) {
+      forgetShownSearch(state);
       state.scane = lastRowScanAccepted(state, hypercube::lettersWithoutE,
                                         in.eGroup ? eGroupNeedsRow : eScanNeedsRow,
                                         in.eGroup ? eGroupRowsAboveInvalid : eScanRowsAboveInvalid);
       state.eSpot = rightmostEmpty(state, state.order - 1, state.eSpot);
-      if (state.scane && in.eGroup) startEGroup(state);
+      if (state.scane && in.eGroup) {
+        startEGroup(state);
+        if (state.eSet && !hypercube::eGroupCompatible(state.group, state.member)) {
+          // The E lines already in the column are not balanced: nothing can join them.
+          state.hits = 1000;
+          state.eSet = 0;
+          state.warning = eGroupIncompatible;
+          state.good = 0;
+          state.headings = 1;
+        } else if (state.eSet) {
+          beginSingleLineSearch(state);
+          std::array<int, 5> group;
+          std::copy(state.group, state.group + 5, group.begin());
+          startOnWorker(state, SearchKind::eGroup, [group, member = state.member, seed = nextSeed(state)] {
+            return hypercube::eGroupSearch(group.data(), member, seed);
+          });
+        }
+      } else if (state.scane) {
+        beginSingleLineSearch(state);
+        startOnWorker(state, SearchKind::eScan,
+                      [table = TableCopy(state), order = state.order, column = state.eSpot,
+                       seed = nextSeed(state)] { return hypercube::eScan(table.codes, order, column, seed); });
+      }
     }
   }
-  while (state.scane && budget()) {
-    beginSingleLineTrial(state);
-    hypercube::findNexte(state);
-    if (state.hits >= 125) state.scane = 0;
-  }
+  follow(state, SearchKind::eScan, state.scane);
 }
 
-void eGroupStep(SorimathState& state, const SearchInput& in, const TrialBudget& budget) {
-  if (in.key || in.verify || in.search || in.scanD || in.scanE) state.eSet = 0;
-  while (state.eSet && budget()) {
-    beginSingleLineTrial(state);
-    hypercube::findeSet(state);
-    if (state.hits > 124) state.eSet = 0;
-    if (state.hits == 1000) state.warning = eGroupIncompatible;
+void eGroupStep(SorimathState& state, const SearchInput& in) {
+  if (in.key || in.verify || in.search || in.scanD || in.scanE) stop(state, SearchKind::eGroup, state.eSet);
+  follow(state, SearchKind::eGroup, state.eSet);
+}
+
+void stopSearches(SorimathState& state) {
+  stop(state, SearchKind::row, state.doSearch);
+  stop(state, SearchKind::dScan, state.scand);
+  stop(state, SearchKind::eScan, state.scane);
+  stop(state, SearchKind::eGroup, state.eSet);
+  state.searchThread->stop();
+}
+
+bool searchRuns(const SorimathState& state) { return state.runningSearch != SearchKind::none; }
+
+std::string searchProgressText(const SorimathState& state) {
+  if (state.shownSearch == SearchKind::none || state.hits == 1000) return {};
+  const std::string tried = grouped(state.searchTried);
+  if (state.runningSearch == state.shownSearch) {
+    return "tried " + tried + ", found " + std::to_string(state.hits);
   }
+  if (state.hits > 0) return "found " + std::to_string(state.hits) + " in " + tried + " tries";
+  if (state.searchEnd == SearchEnd::exhausted) {
+    switch (state.shownSearch) {
+      case SearchKind::dScan: return "no D line fits: all " + tried + " tried";
+      case SearchKind::eScan: return "no E line fits: all " + tried + " tried";
+      case SearchKind::eGroup: return "no E line balances the column: all " + tried + " tried";
+      default: return "no row can fit";
+    }
+  }
+  return "none found in " + tried + " tries";
 }
 
 }  // namespace sorimath

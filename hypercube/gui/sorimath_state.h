@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "hypercube/core/search_worker.h"
 #include "hypercube/core/state.h"
 #include "toolkit/rectangles.h"
 
@@ -11,6 +13,27 @@
 // and the controller's flags. The GLUT callbacks reach one instance; tests
 // build their own.
 namespace sorimath {
+
+// The searches of the edit screen.
+enum class SearchKind { none, row, dScan, eScan, eGroup };
+
+// The worker thread that runs the searches. Copying a state copies the table
+// and the list, not a search: the copy (and a state assigned to) has none
+// running.
+class SearchThread {
+ public:
+  SearchThread() = default;
+  SearchThread(const SearchThread&) {}
+  SearchThread& operator=(const SearchThread&) {
+    worker_.stop();
+    return *this;
+  }
+  hypercube::SearchWorker* operator->() { return &worker_; }
+  const hypercube::SearchWorker* operator->() const { return &worker_; }
+
+ private:
+  hypercube::SearchWorker worker_;
+};
 
 // The highlight rect of a grid when the mouse is not over it.
 inline constexpr toolkit::rect noHighlight{0, 0, 0, 0, 5.0f};
@@ -70,6 +93,18 @@ struct SorimathState : hypercube::HypercubeState {
   int scanpActive = 0;  // stepping of the position: 0 off, 1 slow, 2 fast
   double typeTimer = 0;      // time of the last slow sub-type step
   double positionTimer = 0;  // time of the last slow position step
+
+  // Searches: the one on the worker thread, and the one whose progress the
+  // edit screen shows under its label (the last one started, until another
+  // start is asked for): tries so far and how it ended.
+  SearchThread searchThread;
+  SearchKind runningSearch = SearchKind::none;
+  SearchKind shownSearch = SearchKind::none;
+  long long searchTried = 0;
+  hypercube::SearchEnd searchEnd = hypercube::SearchEnd::running;
+  // Seed of the next search's random draws; each start moves it on, so every
+  // run of the program proposes the same sequence for the same clicks.
+  std::uint64_t searchSeed = 1;
 
   // Screen: flips every frame while a search runs, to make its label blink.
   int searching = 0;

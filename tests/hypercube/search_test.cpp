@@ -1,214 +1,210 @@
-// The four searches: draws, listing, and the rule that whatever they list
-// verifies when typed in.
+// The four searches: their draws, what they list (every candidate passes the
+// exact test and is listed once), and when they end.
 #include "hypercube/core/search.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "hypercube/core/baselines.h"
 #include "hypercube/core/generator.h"
+#include "hypercube/core/search_random.h"
+#include "hypercube/core/uniformity.h"
 #include "tests/hypercube/fixtures.h"
 
 namespace hypercube::testing {
 namespace {
 
-// The C library generator as never seeded.
-struct FreshDraws {
-  FreshDraws() { std::srand(1); }
+// Rows above of the valid table whose last row, written without its E line,
+// admits `fitting` E lines in its empty cell (column `column`).
+struct EScanCase {
+  const char* name;
+  int rows;
+  const char* lastRow;
+  int column;
+  std::vector<int> fitting;  // all of them, when few
+  int fittingCount;
 };
 
-bool sameTable(const HypercubeState& a, const HypercubeState& b) {
-  return std::memcmp(a.baseLines, b.baseLines, sizeof a.baseLines) == 0;
-}
+const EScanCase eScanCases[] = {
+    {"no E line fits", 19, "C4 B0 D117 A0 -", 4, {}, 0},
+    {"one E line fits", 22, "A0 - D124 B1 C2", 1, {10527}, 1},
+    {"sixteen fit", 21, "B1 A0 D43 - C4", 3, {}, 16},
+    {"the valid table's row", 20, "C7 B1 D72 A0 -", 4, {}, -1},
+};
 
-int listedCount(const HypercubeState& state) {
-  int count = 0;
-  for (const auto& row : state.potBaseLines) {
-    for (const auto& entry : row) count += entry != "-";
+Codes tableOf(const EScanCase& c) { return Codes(firstRows(validTable, c.rows - 1) + "/" + c.lastRow); }
+
+struct SearchRun {
+  std::vector<Candidate> found;
+  long long tried = 0;
+};
+
+// Trials until the search is exhausted, its list is full, or `limit` trials.
+SearchRun runSearch(Search& search, long long limit) {
+  SearchRun run;
+  Candidate c;
+  while (run.tried < limit && !search.exhausted() && static_cast<int>(run.found.size()) < search.capacity()) {
+    ++run.tried;
+    if (search.trial(c)) run.found.push_back(c);
   }
-  return count;
+  return run;
 }
 
-// Types `text` into cell (row, column) of a copy of `state` and verifies it.
-int goodWith(const HypercubeState& state, int row, int column, const std::string& text) {
-  HypercubeState copy;
-  std::memcpy(copy.baseLines, state.baseLines, sizeof copy.baseLines);
-  std::memcpy(copy.baseLineAlpha, state.baseLineAlpha, sizeof copy.baseLineAlpha);
-  const Cell cell = parseCell(text);
-  copy.baseLines[row][column] = cell.code();
-  copy.baseLineAlpha[row][column] = letterPatterns[cell.letter];
-  validate(copy, 0);
-  return copy.good;
+std::vector<int> codesOf(const SearchRun& run) {
+  std::vector<int> codes;
+  for (const Candidate& c : run.found) codes.push_back(c.codes[0]);
+  return codes;
 }
 
-TEST(HypercubeSearch, RowSearchDrawsPermutationThenBCDAndE) {
-  FreshDraws fresh;
-  const int p = std::rand() % 120;
-  int codes[5] = {lineCode(0, 0), lineCode(1, std::rand() % 2), lineCode(2, std::rand() % 8),
-                  lineCode(3, std::rand() % 128), lineCode(4, std::rand() % 32768)};
+TEST(HypercubeSearch, RowSearchDrawsThePermutationThenBCDAndE) {
+  SearchRandom draws(77);
+  const int p = draws.below(120);
+  int codes[5] = {lineCode(0, 0), lineCode(1, draws.below(2)), lineCode(2, draws.below(8)),
+                  lineCode(3, draws.below(128)), lineCode(4, draws.below(32768))};
   shuffl(&codes[0], &codes[1], &codes[2], &codes[3], &codes[4], p);
-  std::srand(1);
-  HypercubeState state;  // order 0: any complete row alone is uniform
-  findNext(state);
-  ASSERT_EQ(state.hits, 1);
-  for (int d = 0; d < 5; ++d) EXPECT_EQ(state.potBaseLines[0][d], baseLineText(codes[d]));
-  EXPECT_EQ(state.good, 0);
+  const int none[1][5] = {};
+  auto search = rowSearch(none, 0, 77);  // no rows above: any complete row fits
+  Candidate c;
+  ASSERT_TRUE(search->trial(c));
+  ASSERT_EQ(c.size, 5);
+  for (int d = 0; d < 5; ++d) EXPECT_EQ(c.codes[d], codes[d]) << d;
 }
 
-TEST(HypercubeSearch, RowSearchListsOnlyRowsThatVerify) {
-  FreshDraws fresh;
-  HypercubeState state;
-  typeTable(state, firstRows(validTable, 6));
-  validate(state, 0);
-  ASSERT_EQ(state.good, 1);
-  const HypercubeState before = state;
-  for (int trial = 0; trial < 3000 && state.hits < 25; ++trial) findNext(state);
-  EXPECT_TRUE(sameTable(state, before));
-  ASSERT_GT(state.hits, 3);
-  for (int h = 0; h < state.hits; ++h) {
-    HypercubeState typed = before;
-    std::string row;
-    for (int d = 0; d < 5; ++d) row += state.potBaseLines[h][d] + " ";
-    typeTable(typed, firstRows(validTable, 6) + "/" + row);
-    validate(typed, 0);
-    EXPECT_EQ(typed.good, 1) << row;
-  }
-}
-
-TEST(HypercubeSearch, RowSearchFindsNothingBelowFailingRows) {
-  FreshDraws fresh;
-  HypercubeState state;
-  typeTable(state, firstRows(validTable, 3) + "/" + firstRows(validTable, 1));
-  state.order = 4;
-  for (int trial = 0; trial < 200; ++trial) findNext(state);
-  EXPECT_EQ(state.hits, 0);
-}
-
-// The D scan as the controller runs it: D0 to D127 in the free cell, one per trial.
-TEST(HypercubeSearch, DScanListsExactlyTheDLinesThatVerify) {
-  for (int rows : {8, 25}) {
-    HypercubeState state;
-    typeTable(state, firstRows(validTable, rows));
-    int column = 0;
-    while (state.baseLines[rows - 1][column] % patternD != 0) ++column;
-    state.baseLines[rows - 1][column] = 0;
-    state.baseLineAlpha[rows - 1][column] = 0;
-    validate(state, 1);
-    ASSERT_EQ(state.good, 100);
-    const HypercubeState before = state;
-    state.dSpot = column;
-    std::string expected;
-    for (state.dValue = 0; state.dValue < 128 && state.hits < 125; ++state.dValue) {
-      state.baseLines[rows - 1][column] = lineCode(3, state.dValue);
-      findNextd(state);
-      state.baseLines[rows - 1][column] = 0;
-      if (goodWith(before, rows - 1, column, lineText('D', state.dValue)) == (rows == 25 ? 10 : 1)) {
-        expected += lineText('D', state.dValue) + " ";
-      }
+// Every listed row verifies when typed in as the next row, none is listed
+// twice, and the same seed gives the same list.
+TEST(HypercubeSearch, RowSearchListsDistinctRowsThatVerify) {
+  for (int rows : {1, 6, 12, 17}) {
+    const Codes table(firstRows(validTable, rows));
+    auto search = rowSearch(table.codes, rows, 5);
+    const SearchRun run = runSearch(*search, 2'000'000);
+    ASSERT_EQ(run.found.size(), 25u) << rows << " rows";
+    std::set<std::vector<int>> distinct;
+    for (const Candidate& c : run.found) {
+      HypercubeState typed;
+      std::string row;
+      for (int d = 0; d < 5; ++d) row += baseLineText(c.codes[d]) + " ";
+      typeTable(typed, firstRows(validTable, rows) + "/" + row);
+      validate(typed, 0);
+      EXPECT_EQ(typed.good, 1) << row;
+      distinct.insert(std::vector<int>(c.codes, c.codes + 5));
     }
-    EXPECT_TRUE(sameTable(state, before));
-    std::string listed;
-    for (int h = 0; h < state.hits; ++h) listed += state.potBaseLines[h / 5][h % 5] + " ";
-    EXPECT_EQ(listed, expected) << rows << " rows";
-    EXPECT_EQ(state.good, 0);
+    EXPECT_EQ(distinct.size(), 25u) << rows << " rows";
+    auto again = rowSearch(table.codes, rows, 5);
+    const SearchRun second = runSearch(*again, run.tried);
+    ASSERT_EQ(second.found.size(), 25u);
+    EXPECT_EQ(std::memcmp(second.found.back().codes, run.found.back().codes, sizeof(int) * 5), 0);
+    auto other = rowSearch(table.codes, rows, 6);
+    const SearchRun third = runSearch(*other, 2'000'000);
+    EXPECT_NE(std::memcmp(third.found.back().codes, run.found.back().codes, sizeof(int) * 5), 0);
   }
 }
 
-TEST(HypercubeSearch, DScanOfTheLastRowOfTheValidTable) {
-  HypercubeState state;
-  typeTable(state, firstRows(validTable, 24) + "/ B0 C6 - A0 E30962");
-  validate(state, 1);
-  state.dSpot = 2;
-  for (state.dValue = 0; state.dValue < 128; ++state.dValue) {
-    state.baseLines[24][2] = lineCode(3, state.dValue);
-    findNextd(state);
-    state.baseLines[24][2] = 0;
+TEST(HypercubeSearch, RowSearchBelowRowsThatAreNotUniformEndsAtOnce) {
+  const Codes table(firstRows(validTable, 3) + "/" + firstRows(validTable, 1));
+  for (int order : {4, -1, 25}) {
+    auto search = rowSearch(table.codes, order, 1);
+    EXPECT_TRUE(search->exhausted()) << order;
+    Candidate c;
+    EXPECT_FALSE(search->trial(c)) << order;
   }
-  EXPECT_EQ(state.hits, 1);
-  EXPECT_EQ(state.potBaseLines[0][0], "D13");
 }
 
-TEST(HypercubeSearch, EScanDrawsAndListsOnlyLinesThatVerify) {
-  {
-    FreshDraws fresh;
-    const int k = std::rand() % 32768;
-    std::srand(1);
-    HypercubeState state;
-    typeTable(state, "A0 B0 C0 D0 -");
-    state.order = 1;
-    state.eSpot = 4;
-    findNexte(state);  // a single complete row is always uniform
-    ASSERT_EQ(state.hits, 1);
-    EXPECT_EQ(state.potBaseLines[0][0], lineText('E', k));
+// The D scan tries D0 to D127 in this order and lists exactly those that
+// verify in the free cell; the free cell's content does not matter.
+TEST(HypercubeSearch, DScanListsExactlyTheDLinesThatVerify) {
+  for (int rows : {3, 22, 25}) {
+    Codes table(firstRows(validTable, rows));
+    int column = 0;
+    while (table.codes[rows - 1][column] % patternD != 0) ++column;
+    std::vector<int> expected;
+    for (int k = 0; k < 128; ++k) {
+      table.codes[rows - 1][column] = lineCode(3, k);
+      if (isUniform(table.codes, rows)) expected.push_back(lineCode(3, k));
+    }
+    table.codes[rows - 1][column] = lineCode(3, 5);
+    auto search = dScan(table.codes, rows, column);
+    const SearchRun run = runSearch(*search, 1000);
+    const bool fills = expected.size() > 125;  // with 3 rows all 128 fit
+    if (fills) expected.resize(125);
+    EXPECT_EQ(search->exhausted(), !fills);
+    EXPECT_EQ(run.tried, fills ? 125 : 128);
+    EXPECT_EQ(codesOf(run), expected) << rows << " rows";
   }
-  FreshDraws fresh;
-  HypercubeState state;
-  typeTable(state, firstRows(validTable, 19) + "/ D72 B0 C1 - A0");
-  validate(state, 1);
-  ASSERT_EQ(state.good, 100);
-  state.eSpot = 3;
-  const HypercubeState before = state;
-  for (int trial = 0; trial < 20000 && state.hits < 125; ++trial) findNexte(state);
-  EXPECT_TRUE(sameTable(state, before));
-  ASSERT_GT(state.hits, 5);
-  for (int h = 0; h < state.hits; h += 7) {
-    EXPECT_EQ(goodWith(before, 19, 3, state.potBaseLines[h / 5][h % 5]), 1);
+}
+
+// The E scan tries every E line once, in an order drawn from its seed, and
+// ends after the last: it lists each fitting line once, and nothing when none
+// fits. (Drawing with repetition listed the one fitting line 125 times, or
+// never ended.)
+TEST(HypercubeSearch, EScanTriesEveryELineOnceAndEnds) {
+  for (const EScanCase& c : eScanCases) {
+    const Codes table = tableOf(c);
+    auto search = eScan(table.codes, c.rows, c.column, 3);
+    const SearchRun run = runSearch(*search, 100'000);
+    const std::vector<int> listed = codesOf(run);
+    EXPECT_EQ(std::set<int>(listed.begin(), listed.end()).size(), listed.size()) << c.name;
+    int codes[26][5];
+    std::memcpy(codes, table.codes, sizeof codes);
+    for (int code : listed) {
+      codes[c.rows - 1][c.column] = code;
+      EXPECT_TRUE(isUniform(codes, c.rows)) << c.name << " " << baseLineText(code);
+    }
+    if (c.fittingCount < 0) {  // more than the list holds
+      EXPECT_EQ(listed.size(), 125u) << c.name;
+      continue;
+    }
+    EXPECT_TRUE(search->exhausted()) << c.name;
+    EXPECT_EQ(run.tried, 32768) << c.name;
+    EXPECT_EQ(static_cast<int>(listed.size()), c.fittingCount) << c.name;
+    for (int k : c.fitting) {
+      EXPECT_NE(std::find(listed.begin(), listed.end(), lineCode(4, k)), listed.end()) << c.name << " E" << k;
+    }
   }
+}
+
+TEST(HypercubeSearch, EScanOrderFollowsTheSeed) {
+  const Codes table(firstRows(validTable, 3) + "/ A0 C5 B1 D35 -");
+  const auto first = codesOf(runSearch(*eScan(table.codes, 4, 4, 11), 100'000));
+  EXPECT_EQ(codesOf(runSearch(*eScan(table.codes, 4, 4, 11), 100'000)), first);
+  EXPECT_NE(codesOf(runSearch(*eScan(table.codes, 4, 4, 12), 100'000)), first);
 }
 
 TEST(HypercubeSearch, EGroupSearch) {
-  FreshDraws fresh;
-  HypercubeState state;
-  state.member = 1;  // only the free cell: every E line is balanced
-  const int k = std::rand() % 32768;
-  std::srand(1);
-  findeSet(state);
-  ASSERT_EQ(state.hits, 1);
-  EXPECT_EQ(state.potBaseLines[0][0], lineText('E', k));
-  EXPECT_EQ(state.group[0], 0);
+  // Only the free cell: every E line is balanced; the list fills with distinct lines.
+  int group[5] = {};
+  const SearchRun any = runSearch(*eGroupSearch(group, 1, 9), 100'000);
+  EXPECT_EQ(any.found.size(), 125u);
+  const std::vector<int> anyCodes = codesOf(any);
+  EXPECT_EQ(std::set<int>(anyCodes.begin(), anyCodes.end()).size(), 125u);
 
-  // Two E lines above that are balanced together: every hit keeps the three so.
-  state = HypercubeState{};
-  state.group[0] = lineCode(4, 0x00FF);  // halves 0x00FF | 0xFF00
-  state.group[1] = lineCode(4, 0x0F0F);
-  state.member = 3;
-  for (int trial = 0; trial < 3000 && state.hits < 125; ++trial) findeSet(state);
-  ASSERT_GT(state.hits, 7);
-  for (int h = 0; h < state.hits; ++h) {
-    int three[3] = {state.group[0], state.group[1],
-                    parseCell(state.potBaseLines[h / 5][h % 5]).code()};
-    EXPECT_TRUE(checkLine(three, 3));
+  // Four E lines above, balanced together: 128 E lines keep the five balanced.
+  // Each is listed at most once (drawn with repetition, the list of 125 held
+  // repeats), and every one listed keeps the column balanced.
+  const int above[4] = {0x00FF, 0x0F0F, 0x3333, 0x5555};
+  for (int i = 0; i < 4; ++i) group[i] = lineCode(4, above[i]);
+  auto search = eGroupSearch(group, 5, 9);
+  const SearchRun run = runSearch(*search, 100'000);
+  const std::vector<int> listed = codesOf(run);
+  EXPECT_EQ(listed.size(), 125u);
+  EXPECT_EQ(std::set<int>(listed.begin(), listed.end()).size(), 125u);
+  for (int code : listed) {
+    group[4] = code;
+    EXPECT_TRUE(checkLine(group, 5)) << baseLineText(code);
   }
-  EXPECT_NE(state.potBaseLines[1][2], "-");  // hit 7: row 1, column 2
-  EXPECT_EQ(state.group[2], 0);
+  group[4] = 0;
 
-  // E lines above that are not balanced: hits 1000 and nothing listed.
-  state = HypercubeState{};
-  state.group[0] = lineCode(4, 5);
-  state.group[1] = lineCode(4, 5);
-  state.member = 3;
-  findeSet(state);
-  EXPECT_EQ(state.hits, 1000);
-  EXPECT_EQ(listedCount(state), 0);
-}
-
-TEST(HypercubeSearch, FullListTakesNoMoreHits) {
-  HypercubeState state;
-  state.hits = 25;
-  findNext(state);
-  EXPECT_EQ(state.hits, 25);
-  state.hits = 125;
-  state.order = 1;
-  state.member = 1;
-  typeTable(state, "A0 B0 C0 D0 -");
-  state.eSpot = 4;
-  findNexte(state);
-  findeSet(state);
-  EXPECT_EQ(state.hits, 125);
-  EXPECT_EQ(listedCount(state), 0);
+  // E lines above that are not balanced: nothing can join them.
+  group[0] = lineCode(4, 5);
+  group[1] = lineCode(4, 5);
+  EXPECT_FALSE(eGroupCompatible(group, 3));
+  EXPECT_TRUE(eGroupCompatible(group, 2));
+  auto none = eGroupSearch(group, 3, 9);
+  EXPECT_TRUE(none->exhausted());
 }
 
 }  // namespace

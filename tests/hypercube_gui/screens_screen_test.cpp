@@ -141,6 +141,7 @@ TEST_F(SorimathScreens, EditScreenMessages) {
       {10, 0, 9, 0, 0, 300, "intermediate hypercube composed of", "base hypercubes 1-8 is not valid"},
       {11, 0, 0, 4, 0, 300, "an E group consists of 5 E's in a column", "in column 5 there are already more than four"},
       {12, 0, 0, 2, 3, 300, "the intermediate grouping of 2 E's", "in column 3 is not compatible"},
+      {13, 2, 6, 0, 0, 450, "intermediate hypercube composed of", "base hypercubes 1-6 is not valid"},
   };
   for (const auto& c : cases) {
     d.state.warning = c.warning;
@@ -159,7 +160,8 @@ TEST_F(SorimathScreens, EditScreenMessages) {
     EXPECT_EQ(find("VERIFY") != nullptr, c.good == 0 && (c.warning == 0 || c.warning > 4)) << c.first;
     EXPECT_EQ(find("SCAN D'S") == nullptr, c.warning == 5 || c.warning == 7) << c.first;
     EXPECT_EQ(find("SCAN E's") == nullptr, c.warning == 6 || c.warning == 8) << c.first;
-    EXPECT_EQ(find("E GROUP") == nullptr, c.warning > 8) << c.first;
+    EXPECT_EQ(find("E GROUP") == nullptr, c.warning >= 9 && c.warning <= 12) << c.first;
+    EXPECT_EQ(find("SEARCH") == nullptr, c.warning == 13) << c.first;
   }
 }
 
@@ -178,7 +180,7 @@ TEST_F(SorimathScreens, RunningSearchesBlink) {
   d.state.good = 0;
 
   d.state.scand = 1;
-  d.state.dValue = 42;
+  d.state.searchTried = 42;  // D41 was the last tried
   frame();
   const std::string d1 = textsAt(512, 400).at(0);
   frame();
@@ -191,6 +193,26 @@ TEST_F(SorimathScreens, RunningSearchesBlink) {
   EXPECT_EQ(textsAt(512, 300), std::vector<std::string>{"SEARCHING"});
   frame();
   EXPECT_EQ(textsAt(512, 300), std::vector<std::string>{"SEARCHING"});
+}
+
+TEST_F(SorimathScreens, ProgressOfTheShownSearchSitsUnderItsLabel) {
+  const struct {
+    SearchKind kind;
+    float labelY;
+  } areas[] = {{SearchKind::row, 450}, {SearchKind::dScan, 400}, {SearchKind::eScan, 350}, {SearchKind::eGroup, 300}};
+  d.state.hits = 2;
+  d.state.searchTried = 1234;
+  for (const auto& area : areas) {
+    d.state.shownSearch = area.kind;
+    frame();
+    expectText("found 2 in 1,234 tries", 512, area.labelY - 21, h12);
+    int progressLines = 0;
+    for (const auto& t : drawn) progressLines += t.text.find("1,234") != std::string::npos;
+    EXPECT_EQ(progressLines, 1);
+  }
+  d.state.shownSearch = SearchKind::none;
+  frame();
+  EXPECT_EQ(find("found 2 in 1,234 tries"), nullptr);
 }
 
 class SorimathCheckerScreen : public SorimathScreens {

@@ -2,12 +2,14 @@
 
 // Drives Sorimath's state as a person would: pointing at canvas positions,
 // clicking, typing into table cells, one controller pass after each action.
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "hypercube/gui/controller.h"
 #include "hypercube/gui/input.h"
+#include "hypercube/gui/searches.h"
 #include "hypercube/gui/sorimath_state.h"
 #include "tests/hypercube/fixtures.h"
 
@@ -45,9 +47,21 @@ class Driver {
  public:
   SorimathState state;
   double now = 0;
-  int trialsPerPass = 1;
 
-  PassResult pass() { return controllerPass(state, now, trialCount(trialsPerPass)); }
+  PassResult pass() { return controllerPass(state, now); }
+
+  // Passes until the running search has ended by itself and its results are in
+  // the list (a generous deadline: the machine may be busy). False when it is
+  // still running then.
+  bool finishSearch() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (state.doSearch || state.scand || state.scane || state.eSet) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      state.searchThread->waitUntilEnded(std::chrono::milliseconds(50));
+      pass();
+    }
+    return true;
+  }
 
   // The mouse moves to a canvas point (a 1024 x 640 window: window y = 640 - y).
   void point(CanvasPoint at) { posit(state, at.x, 640 - at.y, 1024, 640); }
