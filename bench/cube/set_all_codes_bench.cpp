@@ -1,5 +1,5 @@
-// Speed of the options of a slot in Base Line Array mode (setAllCodes): the
-// states of the issue, the hardest states found by a search for slow states,
+// Speed of the options of a slot in Base Line Array mode (setAllCodes): a state
+// known to be slow, the hardest states found by a search for slow states,
 // k base cubes sharing one line, and random walks of a user through the mode.
 // The worst_ms counter is the time of the slowest state: each state's best
 // call over the iterations (thread CPU time), so that a call that merely
@@ -51,17 +51,17 @@ ArrayState parse(const char* const (&names)[27], int pick) {
   return a;
 }
 
-// The issue's example: rows of base cubes 1..6 set to A0, then base cube 7's
-// row slot (the literal search needs 2.8 billion calls) or column slot.
-void BM_IssueExample_RowSlot(benchmark::State& state) {
+// A repeated line: rows of base cubes 1..6 set to A0, then base cube 7's row
+// slot (the exhaustive reference search needs 2.8 billion calls) or column slot.
+void BM_RepeatedLine_RowSlot(benchmark::State& state) {
   runAll(state, {cube::testing::repeatedLine(6, 0, 0, 18)});
 }
-BENCHMARK(BM_IssueExample_RowSlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedLine_RowSlot)->Unit(benchmark::kMillisecond);
 
-void BM_IssueExample_ColumnSlot(benchmark::State& state) {
+void BM_RepeatedLine_ColumnSlot(benchmark::State& state) {
   runAll(state, {cube::testing::repeatedLine(6, 0, 0, 19)});
 }
-BENCHMARK(BM_IssueExample_ColumnSlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedLine_ColumnSlot)->Unit(benchmark::kMillisecond);
 
 // The slowest reachable states a local search for slow states turned up.
 void BM_HardStates(benchmark::State& state) {

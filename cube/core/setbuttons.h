@@ -8,7 +8,7 @@ namespace cube {
 // Uniformity test over the first n rows (row, column, pillar code values, all
 // non-zero): every n-bit combination occurs 512 / 2^n times over the cells.
 bool checkCube(const int rows[][3], int n);
-// Exhaustive feasibility search, in the order of the original program: can the
+// Exhaustive feasibility search, rows in order and codes in catalogue order: can the
 // zeros of the n rows be filled so that every row has one A, one B and one C
 // code and all rows pass checkCube? Call with depth 0. Slow on open lists; kept
 // as the reference for canComplete.

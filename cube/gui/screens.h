@@ -8,8 +8,8 @@ namespace dorvanta {
 
 void drawMenu(const DorvantaState& state);
 
-// Frame steps 5 to 9 and 11, 13: the view change, the spin, the 3-D numbers,
-// the squares view and the position sliders.
+// The moving parts of a frame: the view change, the spin, the 3-D numbers, the
+// squares view and the position sliders.
 void runViewChange(DorvantaState& state, double now);
 void spinCube(DorvantaState& state, float dt, double now);
 // Cuts the digits for the 3-D numbers once; before the first frame is cleared.

@@ -28,7 +28,7 @@ TEST(CheckCube, UniformityOfRows) {
   EXPECT_TRUE(checkCube(twice, 0));
 }
 
-TEST(DoesWork, LiteralSearchOnSmallLists) {
+TEST(DoesWork, ExhaustiveSearchOnSmallLists) {
   int doubleA[][3] = {{85, 85, 0}};
   EXPECT_FALSE(doesWork(doubleA, 0, 1));
   int open[][3] = {{85, 0, 0}};
@@ -72,9 +72,9 @@ TEST(Reduction, VectorTestAgreesWithTheUniformityTest) {
         if (checkCube(rows, n) || rng() % 4 == 0) break;
       }
       vectors[n - 1] = baseCubeVector(rows[n - 1][0], rows[n - 1][1], rows[n - 1][2]);
-      const bool literal = checkCube(rows, n);
-      ASSERT_EQ(vectorsUniform(vectors, n), literal) << "trial " << trial << " n " << n;
-      (literal ? agreedUniform : agreedNot)++;
+      const bool bySum = checkCube(rows, n);
+      ASSERT_EQ(vectorsUniform(vectors, n), bySum) << "trial " << trial << " n " << n;
+      (bySum ? agreedUniform : agreedNot)++;
     }
   }
   EXPECT_GT(agreedUniform, 1000);
@@ -98,7 +98,7 @@ int randomList(std::mt19937& rng, int rows[kBaseCubeCount][3], int maxOpen) {
   return n;
 }
 
-// The literal search in vector form (rows in order, every completion of a row
+// The exhaustive reference search in vector form (rows in order, every completion of a row
 // tried, cut as soon as the rows so far are not uniform): no symmetry breaking,
 // no memo, and fast enough for lists with many open codes.
 bool plainSearch(const int rows[][3], int n, int r, uint16_t* vectors) {
@@ -114,12 +114,12 @@ bool plainSearch(const int rows[][3], int n, int r, uint16_t* vectors) {
   return false;
 }
 
-// Against the literal search on lists with few open codes, and against the
+// Against the exhaustive reference search on lists with few open codes, and against the
 // plain search on lists with many; every completion found is checked too.
 TEST(FastSearch, AgreesWithTheReferenceSearches) {
   std::mt19937 rng(5);
   const struct {
-    bool literal;
+    bool exhaustive;
     int maxOpen, trials;
   } runs[] = {{true, 4, 400}, {false, 14, 300}};
   for (const auto& run : runs) {
@@ -129,8 +129,8 @@ TEST(FastSearch, AgreesWithTheReferenceSearches) {
       const int n = randomList(rng, rows, run.maxOpen);
       uint16_t vectors[kBaseCubeCount];
       const bool fast = canComplete(rows, n);
-      ASSERT_EQ(fast, run.literal ? doesWork(rows, 0, n) : plainSearch(rows, n, 0, vectors))
-          << "trial " << trial << (run.literal ? " literal" : " plain");
+      ASSERT_EQ(fast, run.exhaustive ? doesWork(rows, 0, n) : plainSearch(rows, n, 0, vectors))
+          << "trial " << trial << (run.exhaustive ? " exhaustive" : " plain");
       (fast ? feasible : infeasible)++;
       int completion[kBaseCubeCount][3];
       ASSERT_EQ(findCompletion(rows, n, completion), fast);
@@ -148,8 +148,8 @@ TEST(FastSearch, AgreesWithTheReferenceSearches) {
   }
 }
 
-// setAllCodes with the literal search, as the reference.
-void literalSetAllCodes(CubeState& s) {
+// setAllCodes with the exhaustive search, as the reference.
+void exhaustiveSetAllCodes(CubeState& s) {
   int list[kBaseCubeCount][3];
   const int n = optionCodeList(s, list);
   for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -162,7 +162,7 @@ void literalSetAllCodes(CubeState& s) {
   }
 }
 
-TEST(FastSearch, SetAllCodesAgreesWithTheLiteralOptions) {
+TEST(FastSearch, SetAllCodesAgreesWithTheExhaustiveOptions) {
   std::mt19937 rng(9);
   int offered = 0, refused = 0;
   for (int trial = 0; trial < 150; ++trial) {
@@ -174,7 +174,7 @@ TEST(FastSearch, SetAllCodesAgreesWithTheLiteralOptions) {
     s.pick = static_cast<int>(rng() % (3 * n));
     CubeState reference = s;
     setAllCodes(s);
-    literalSetAllCodes(reference);
+    exhaustiveSetAllCodes(reference);
     for (int slot = 0; slot < kSlotCount; ++slot) {
       ASSERT_EQ(s.onoff[slot], reference.onoff[slot]) << "trial " << trial << " slot " << slot;
       (s.onoff[slot] ? offered : refused)++;
@@ -184,7 +184,7 @@ TEST(FastSearch, SetAllCodesAgreesWithTheLiteralOptions) {
   EXPECT_GT(refused, 300);
 }
 
-// Options by the plain search, for states too open for the literal one.
+// Options by the plain search, for states too open for the exhaustive one.
 void plainSetAllCodes(CubeState& s) {
   int list[kBaseCubeCount][3];
   const int n = optionCodeList(s, list);
