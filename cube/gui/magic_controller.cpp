@@ -4,6 +4,7 @@
 #include "cube/gui/control_ids.h"
 #include "cube/gui/controller.h"
 #include "cube/gui/layout.h"
+#include "toolkit/scans.h"
 
 namespace dorvanta {
 
@@ -57,16 +58,7 @@ void chooseCheckPosition(DorvantaState& state, bool onCell, int x, int y, int z)
 }
 
 // A scan button cycles off -> timed -> every pass -> off.
-void cycleScan(int& active) { active = (active + 1) % 3; }
-
-bool scanStepDue(int active, double& timer, double interval, double now) {
-  if (active == 2) return true;
-  if (active == 1 && now - timer >= interval) {
-    timer = now;
-    return true;
-  }
-  return false;
-}
+void cycleScan(int& active) { active = toolkit::nextScanMode(active); }
 
 void stepType(DorvantaState& state) {
   ControllerState& c = state.control;
@@ -80,11 +72,7 @@ void stepType(DorvantaState& state) {
 
 // The anchored cell advances like an odometer, x fastest.
 void stepPosition(ControllerState& c) {
-  if (++c.xCheckSquare <= 7) return;
-  c.xCheckSquare = 0;
-  if (++c.yCheckSquare <= 7) return;
-  c.yCheckSquare = 0;
-  if (++c.zCheckSquare > 7) c.zCheckSquare = 0;
+  toolkit::advanceOdometer({&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare}, 8);
 }
 
 }  // namespace
@@ -111,9 +99,9 @@ void magicConstantPass(DorvantaState& state, double now) {
                           c.zCheckPos);
 
   if (releasedOn(state, controls::kScanTypes)) cycleScan(c.scantActive);
-  if (scanStepDue(c.scantActive, c.typeTimer, 2.5, now)) stepType(state);
+  if (toolkit::scanStepDue(c.scantActive, c.typeTimer, 2.5, now)) stepType(state);
   if (releasedOn(state, controls::kScanPositions)) cycleScan(c.scanpActive);
-  if (scanStepDue(c.scanpActive, c.positionTimer, 0.3, now)) stepPosition(c);
+  if (toolkit::scanStepDue(c.scanpActive, c.positionTimer, 0.3, now)) stepPosition(c);
 }
 
 }  // namespace dorvanta

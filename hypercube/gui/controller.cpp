@@ -7,6 +7,7 @@
 #include "hypercube/core/generator.h"
 #include "hypercube/gui/key_entry.h"
 #include "toolkit/save_file.h"
+#include "toolkit/scans.h"
 
 namespace sorimath {
 namespace {
@@ -46,8 +47,8 @@ void checkerScreenPass(SorimathState& state) {
   if (clicked(state, state.savePicked)) saveHypercube(state);
   if (clicked(state, state.patternPicked)) state.type = state.patternPicked - 1;
   findKnobUnderMouse(state);
-  if (clicked(state, state.scantPicked)) state.scantActive = (state.scantActive + 1) % 3;
-  if (clicked(state, state.scanpPicked)) state.scanpActive = (state.scanpActive + 1) % 3;
+  if (clicked(state, state.scantPicked)) state.scantActive = toolkit::nextScanMode(state.scantActive);
+  if (clicked(state, state.scanpPicked)) state.scanpActive = toolkit::nextScanMode(state.scanpActive);
 }
 
 // Only VERIFY completes the hypercube, in the pass of its click.
@@ -71,16 +72,6 @@ void editScreenPass(SorimathState& state) {
   eGroupStep(state, input);
 }
 
-// Slow steps are paced by the clock, fast ones happen on every pass.
-bool stepIsDue(int active, double& timer, double period, double now) {
-  if (active == 2) return true;
-  if (active == 1 && now - timer >= period) {
-    timer = now;
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void stepSubType(SorimathState& state) {
@@ -91,10 +82,8 @@ void stepSubType(SorimathState& state) {
 }
 
 void stepPosition(SorimathState& state) {
-  for (int& position : state.slide) {
-    if (++position < 32) return;
-    position = 0;
-  }
+  int* const slide = state.slide;
+  toolkit::advanceOdometer({&slide[0], &slide[1], &slide[2], &slide[3], &slide[4]}, 32);
 }
 
 PassResult controllerPass(SorimathState& state, double now) {
@@ -109,8 +98,8 @@ PassResult controllerPass(SorimathState& state, double now) {
     state.slider = 0;
     state.upDown = 0;
   }
-  if (stepIsDue(state.scantActive, state.typeTimer, 1.0, now)) stepSubType(state);
-  if (stepIsDue(state.scanpActive, state.positionTimer, 0.3, now)) stepPosition(state);
+  if (toolkit::scanStepDue(state.scantActive, state.typeTimer, 1.0, now)) stepSubType(state);
+  if (toolkit::scanStepDue(state.scanpActive, state.positionTimer, 0.3, now)) stepPosition(state);
   // The figure follows this pass's type, sub type and position (also in the pass that
   // completed the hypercube), so the next frame lists labels and cells of one type.
   if (state.hyperDone) hypercube::addCheck(state);

@@ -8,6 +8,7 @@
 #include "tesseract/core/conformations.h"
 #include "tesseract/core/file.h"
 #include "toolkit/save_file.h"
+#include "toolkit/scans.h"
 
 namespace quelvarin {
 
@@ -139,45 +140,28 @@ ClickResult clickOn(QuelvarinState& s, Screen screen) {
       } else if (s.editorScreen) {
         leaveChecker(s);
       } else if (s.scantScreen) {
-        s.scantActive = (s.scantActive + 1) % 3;
+        s.scantActive = toolkit::nextScanMode(s.scantActive);
       } else if (s.scanpScreen) {
-        s.scanpActive = (s.scanpActive + 1) % 3;
+        s.scanpActive = toolkit::nextScanMode(s.scanpActive);
       }
       break;
   }
   return ClickResult::none;
 }
 
-bool due(int active, double& timer, double interval, double now) {
-  if (active == 2) return true;
-  if (active == 1 && now - timer >= interval) {
-    timer = now;
-    return true;
-  }
-  return false;
-}
-
 void checkerPass(QuelvarinState& s, double now) {
-  if (due(s.scantActive, s.typeTimer, 1.0, now) && ++s.subType > s.maxSubType - 1) {
+  if (toolkit::scanStepDue(s.scantActive, s.typeTimer, 1.0, now) && ++s.subType > s.maxSubType - 1) {
     s.subType = 0;
     s.type = (s.type + 1) % tesseract::typeCount;
   }
-  if (due(s.scanpActive, s.positionTimer, 0.3, now)) advancePosition(s);
+  if (toolkit::scanStepDue(s.scanpActive, s.positionTimer, 0.3, now)) advancePosition(s);
   tesseract::addCheck(s, s.type, s.subType, s.wPos, s.xPos, s.yPos, s.zPos);
   tesseract::sumFigure(s);
 }
 
 }  // namespace
 
-void advancePosition(QuelvarinState& s) {
-  for (int* wheel : sliders(s)) {
-    if (*wheel < 15) {
-      ++*wheel;
-      return;
-    }
-    *wheel = 0;
-  }
-}
+void advancePosition(QuelvarinState& s) { toolkit::advanceOdometer({&s.wPos, &s.xPos, &s.yPos, &s.zPos}, 16); }
 
 PassOutcome controllerPass(QuelvarinState& s, double now) {
   if (s.buildCube != 1) s.upDown = 0;
