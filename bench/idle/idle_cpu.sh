@@ -21,14 +21,16 @@ status=0
 for program in dorvanta Quelvarin Sorimath; do
   (cd "$scratch" && exec "$bin/$program" >/dev/null 2>&1) &
   pid=$!
-  for _ in $(seq 600); do
-    xdotool search --onlyvisible --name "^$program\$" >/dev/null 2>&1 && break
-    sleep 0.05
+  # Generous deadlines: a busy machine only makes this slower.
+  deadline=$((SECONDS + 120))
+  wid=""
+  while [ -z "$wid" ] && [ $SECONDS -lt $deadline ] && kill -0 "$pid" 2>/dev/null; do
+    wid=$(xdotool search --onlyvisible --name "^$program\$" 2>/dev/null | head -n1)
+    [ -n "$wid" ] || sleep 0.1
   done
-  wid=$(xdotool search --onlyvisible --name "^$program\$" | head -n1)
   [ -n "$wid" ] || { echo "$program: no window" >&2; exit 2; }
   # Settled: the start-up frames are drawn once the window shows the canvas colour.
-  for _ in $(seq 600); do
+  while [ $SECONDS -lt $deadline ]; do
     colour=$(import -window "$wid" -crop 1x1+2+2 +repage -depth 8 txt:- 2>/dev/null | awk 'NR==2{print $3}')
     [ "$colour" = "#395973" ] && break
     sleep 0.05

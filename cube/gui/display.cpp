@@ -4,6 +4,7 @@
 
 #include "cube/core/geometry.h"
 #include "cube/core/model_view.h"
+#include "cube/gui/motion.h"
 
 namespace dorvanta {
 

@@ -1,8 +1,40 @@
 #include "cube/gui/motion.h"
 
+#include "cube/core/vector2d.h"
 #include "cube/core/transformations.h"
 
 namespace dorvanta {
+
+namespace {
+
+// How long the mouse must rest during a drag before the spin follows it to a stop.
+constexpr double kStillTime = 0.05;
+
+}  // namespace
+
+void spinCube(DorvantaState& state, float dt, double now) {
+  InputState const& in = state.input;
+  ViewState& a = state.animation;
+  cube::TransformState& v = state.view3d;
+  if (in.trackCube == 1) {
+    bool const moved = in.mousex != a.priorMousex || in.mousey != a.priorMousey;
+    // Frames can come faster than mouse events: a frame without a new position
+    // keeps the spin of the last movement for a moment, so that a release during
+    // a drag leaves the cube spinning, while holding still stops it.
+    if (moved || now - a.lastMoveTime > kStillTime) {
+      a.angularVelocityVector = {static_cast<float>(a.priorMousey - in.mousey) / 10,
+                                 static_cast<float>(in.mousex - a.priorMousex) / 10, 0};
+    }
+    if (moved) a.lastMoveTime = now;
+  }
+  v.cubeOrientation.rotate(a.angularVelocityVector * dt);
+  v.rotateAngle = cube::converge(v.rotateAngle, 0, 90 * dt);
+  if (state.control.transform != 0) {
+    a.angularVelocityVector = {0, 0, 0};
+    v.cubeOrientation.converge(cube::quaternion(), dt * 3.14159f * 0.5f);
+  }
+}
+
 
 bool somethingMoves(const DorvantaState& state) {
   cube::vector const& spin = state.animation.angularVelocityVector;

@@ -2,7 +2,7 @@
 // after a release during the drag, and stops when the mouse rested first.
 #include <gtest/gtest.h>
 
-#include "cube/gui/screens.h"
+#include "cube/gui/motion.h"
 
 namespace {
 
