@@ -50,7 +50,7 @@ std::string lineError(int line, std::string_view what) {
   return "line " + std::to_string(line) + ": " + std::string(what);
 }
 
-std::string quoted(std::string_view text, std::size_t maxBytes) {
+std::string excerpt(std::string_view text, std::size_t maxBytes) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string out = "\"";
   std::size_t const shown = text.size() < maxBytes ? text.size() : maxBytes;
@@ -99,7 +99,8 @@ bool SavedLines::split(std::string_view text, int maxLines, std::string& error) 
     int const number = static_cast<int>(lines_.size()) + 1;
     if (cr != std::string_view::npos && (lf == std::string_view::npos || cr + 1 < lf)) {
       lines_.clear();
-      error = lineError(number, "a carriage return without a line feed (line ends must be CR LF or LF)");
+      error = lineError(number,
+                        "a carriage return without a line feed (line ends must be CR LF or LF)");
       return false;
     }
     if (lf == std::string_view::npos) {
@@ -128,7 +129,7 @@ bool FieldCursor::literal(std::string_view expected, std::string_view what) {
     return true;
   }
   problem_ = "expected " + std::string(what) + ", found " +
-             (rest_.empty() ? std::string("the end of the line") : quoted(rest_, 16));
+             (rest_.empty() ? std::string("the end of the line") : excerpt(rest_, 16));
   return false;
 }
 
@@ -137,16 +138,16 @@ bool FieldCursor::number(int lo, int hi, int& value) {
   while (digits < rest_.size() && rest_[digits] >= '0' && rest_[digits] <= '9') ++digits;
   if (digits == 0) {
     problem_ = "expected a number, found " +
-               (rest_.empty() ? std::string("the end of the line") : quoted(rest_, 16));
+               (rest_.empty() ? std::string("the end of the line") : excerpt(rest_, 16));
     return false;
   }
   std::string_view const text = rest_.substr(0, digits);
   if (digits > 1 && text[0] == '0') {
-    problem_ = "the number " + quoted(text, 16) + " has a leading zero";
+    problem_ = "the number " + excerpt(text, 16) + " has a leading zero";
     return false;
   }
   if (digits > 9) {
-    problem_ = "the number " + quoted(text, 16) + " is too large";
+    problem_ = "the number " + excerpt(text, 16) + " is too large";
     return false;
   }
   int parsed = 0;
@@ -163,7 +164,7 @@ bool FieldCursor::number(int lo, int hi, int& value) {
 
 bool FieldCursor::end() {
   if (rest_.empty()) return true;
-  problem_ = "unexpected " + quoted(rest_, 16) + " at the end of the line";
+  problem_ = "unexpected " + excerpt(rest_, 16) + " at the end of the line";
   return false;
 }
 
@@ -177,7 +178,7 @@ std::string_view FieldCursor::takeUntil(char stop) {
 bool readNumberLine(std::string_view line, std::string_view head, std::string_view separator,
                     int count, int lo, int hi, int* values, std::string& why) {
   FieldCursor cursor(line);
-  if (!head.empty() && !cursor.literal(head, quoted(head))) {
+  if (!head.empty() && !cursor.literal(head, excerpt(head))) {
     why = cursor.problem();
     return false;
   }
@@ -187,7 +188,8 @@ bool readNumberLine(std::string_view line, std::string_view head, std::string_vi
         why = std::to_string(count) + " numbers expected, found " + std::to_string(i);
         return false;
       }
-      if (!cursor.literal(separator, quoted(separator) + " before number " + std::to_string(i + 1))) {
+      if (!cursor.literal(separator,
+                          excerpt(separator) + " before number " + std::to_string(i + 1))) {
         why = cursor.problem();
         return false;
       }
@@ -198,9 +200,11 @@ bool readNumberLine(std::string_view line, std::string_view head, std::string_vi
     }
   }
   if (!cursor.end()) {
-    why = cursor.rest().substr(0, separator.size()) == separator
-              ? "more than " + std::to_string(count) + " numbers"
-              : cursor.problem();
+    std::string_view const rest = cursor.rest();
+    bool const another = rest.size() > separator.size() &&
+                         rest.substr(0, separator.size()) == separator &&
+                         rest[separator.size()] >= '0' && rest[separator.size()] <= '9';
+    why = another ? "more than " + std::to_string(count) + " numbers" : cursor.problem();
     return false;
   }
   return true;

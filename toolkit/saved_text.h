@@ -27,7 +27,7 @@ std::string lineError(int line, std::string_view what);
 
 // A short, quoted, printable excerpt of text for messages: tabs, line ends and
 // bytes outside printable ASCII as escapes, cut after `maxBytes` bytes.
-std::string quoted(std::string_view text, std::size_t maxBytes = 24);
+std::string excerpt(std::string_view text, std::size_t maxBytes = 24);
 
 // The lines of a text, numbered from 1, without their line ends.
 class SavedLines {

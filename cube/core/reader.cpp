@@ -12,9 +12,9 @@ namespace cube {
 
 namespace {
 
+using toolkit::excerpt;
 using toolkit::FieldCursor;
 using toolkit::lineError;
-using toolkit::quoted;
 
 // Line numbers of the file (see file.h); 98 lines in all.
 constexpr int kMagicLinesLine = 3;  // row, column, pillar on lines 3 to 5
@@ -46,7 +46,7 @@ int readCodeName(FieldCursor& cursor, std::string& problem) {
   }
   bool const printable =
       std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 0x7F; });
-  problem = "unknown code " + (printable ? std::string(name) : quoted(name));
+  problem = "unknown code " + (printable ? std::string(name) : excerpt(name));
   return -1;
 }
 
@@ -75,7 +75,7 @@ class Reader {
   bool exact(int line, std::string_view expected) {
     if (!have(line)) return false;
     if (lines_.line(line) == expected) return true;
-    return fail(line, "expected " + quoted(expected) + ", found " + quoted(lines_.line(line)));
+    return fail(line, "expected " + excerpt(expected) + ", found " + excerpt(lines_.line(line)));
   }
 
   bool numbers(int line, std::string_view head, int lo, int hi, int* values) {
@@ -88,13 +88,15 @@ class Reader {
   bool readHead() {
     if (!exact(1, "") || !exact(2, "Magic lines ")) return false;
     for (int a = 0; a < 3; ++a)
-      if (!numbers(kMagicLinesLine + a, kMagicLineHeads[a], 0, kCells - 1, magicLines_[a])) return false;
+      if (!numbers(kMagicLinesLine + a, kMagicLineHeads[a], 0, kCells - 1, magicLines_[a]))
+        return false;
     if (!exact(6, "") || !exact(7, "Basecube codes") || !have(kVectorLine)) return false;
 
     FieldCursor cursor(lines_.line(kVectorLine));
     CubeFile& f = result_.file;
     f.offset = cursor.literal("One", "") ? 1 : 0;
-    if ((f.offset == 0 && !cursor.literal("Zero", "\"Zero offset by vector (\" or \"One offset by vector (\"")) ||
+    if ((f.offset == 0 &&
+         !cursor.literal("Zero", "\"Zero offset by vector (\" or \"One offset by vector (\"")) ||
         !cursor.literal(" offset by vector (", "\" offset by vector (\"") ||
         !cursor.number(0, 7, f.zero[0]) || !cursor.literal(",", "\",\"") ||
         !cursor.number(0, 7, f.zero[1]) || !cursor.literal(",", "\",\"") ||
@@ -109,7 +111,7 @@ class Reader {
       if (!have(line)) return false;
       FieldCursor cursor(lines_.line(line));
       std::string const number = std::to_string(n + 1) + ".  ";
-      if (!cursor.literal(number, quoted(number))) return fail(line, cursor.problem());
+      if (!cursor.literal(number, excerpt(number))) return fail(line, cursor.problem());
       for (int a = 0; a < 3; ++a) {
         std::string problem;
         int const slot = readCodeName(cursor, problem);
@@ -150,8 +152,8 @@ class Reader {
         seen[static_cast<int>(slotFamily(f.slots[3 * n + a]))] = true;
       }
       if (!seen[1] || !seen[2] || !seen[3]) {
-        mismatch(kFirstCodeLine + n, "base cube " + std::to_string(n + 1) +
-                                         " needs one A, one B and one C code");
+        mismatch(kFirstCodeLine + n,
+                 "base cube " + std::to_string(n + 1) + " needs one A, one B and one C code");
         return;
       }
     }
@@ -169,7 +171,8 @@ class Reader {
     std::copy(std::begin(f.slots), std::end(f.slots), built.newCode);
     codeReorder(built);
     auto shown = [&](int x, int y, int z) {
-      return built.cubesArray[cellIndex((x - f.zero[0]) & 7, (y - f.zero[1]) & 7, (z - f.zero[2]) & 7)];
+      return built
+          .cubesArray[cellIndex((x - f.zero[0]) & 7, (y - f.zero[1]) & 7, (z - f.zero[2]) & 7)];
     };
     auto planesMatch = [&](int offset, int xp, int yp, int zp) {
       for (int k = 0; k < kCells; ++k) {
@@ -186,13 +189,12 @@ class Reader {
       for (int offset = 0; offset < 2; ++offset)
         for (int k = 0; k < kCells; ++k)
           if (planesMatch(offset, k & 7, (k >> 3) & 7, k >> 6)) {
-            mismatch(kVectorLine, "the planes are those of " +
-                                      quoted((offset ? "One" : "Zero") +
-                                             std::string(" offset by vector (") +
-                                             std::to_string(k & 7) + "," +
-                                             std::to_string((k >> 3) & 7) + "," +
-                                             std::to_string(k >> 6) + ")",
-                                             40));
+            mismatch(kVectorLine,
+                     "the planes are those of " +
+                         excerpt((offset ? "One" : "Zero") + std::string(" offset by vector (") +
+                                     std::to_string(k & 7) + "," + std::to_string((k >> 3) & 7) +
+                                     "," + std::to_string(k >> 6) + ")",
+                                 40));
             return;
           }
     }

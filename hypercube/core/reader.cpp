@@ -11,13 +11,13 @@
 namespace hypercube {
 namespace {
 
+using toolkit::excerpt;
 using toolkit::FieldCursor;
 using toolkit::lineError;
-using toolkit::quoted;
 
 // Line numbers of the file (see file.h): 62 lines in all.
-constexpr int firstValueLine = 4;   // magic line entry t on line 4 + t
-constexpr int firstCodeLine = 38;   // row i on line 38 + i
+constexpr int firstValueLine = 4;  // magic line entry t on line 4 + t
+constexpr int firstCodeLine = 38;  // row i on line 38 + i
 constexpr int lineCount = 62;
 constexpr int largestValue = (1 << 25) - 1;
 
@@ -25,15 +25,15 @@ constexpr int largestValue = (1 << 25) - 1;
 int letterOf(char c) { return c >= 'A' && c <= 'E' ? c - 'A' : -1; }
 
 std::string printableName(std::string_view name) {
-  const bool plain = name.size() <= 8 && std::all_of(name.begin(), name.end(), [](char c) {
-                       return c > ' ' && c < 0x7F;
-                     });
-  return plain ? std::string(name) : quoted(name, 8);
+  const bool plain = name.size() <= 8 && std::all_of(name.begin(), name.end(),
+                                                     [](char c) { return c > ' ' && c < 0x7F; });
+  return plain ? std::string(name) : excerpt(name, 8);
 }
 
 class Reader {
  public:
-  Reader(std::string_view text, HypercubeFile& file, std::string& error) : file_(file), error_(error) {
+  Reader(std::string_view text, HypercubeFile& file, std::string& error)
+      : file_(file), error_(error) {
     if (!lines_.split(text, lineCount, error_)) return;
     if (readMagicLines() && readTable() && readEnd()) checkAgainstTable();
   }
@@ -53,7 +53,7 @@ class Reader {
   bool exact(int line, std::string_view expected) {
     if (!have(line)) return false;
     if (lines_.line(line) == expected) return true;
-    return fail(line, "expected " + quoted(expected) + ", found " + quoted(lines_.line(line)));
+    return fail(line, "expected " + excerpt(expected) + ", found " + excerpt(lines_.line(line)));
   }
 
   bool readMagicLines() {
@@ -87,22 +87,25 @@ class Reader {
       if (!have(line)) return false;
       FieldCursor cursor(lines_.line(line));
       const std::string number = std::to_string(row + 1) + (row < 9 ? ".  " : ". ");
-      if (!cursor.literal(number, quoted(number))) return fail(line, cursor.problem());
+      if (!cursor.literal(number, excerpt(number))) return fail(line, cursor.problem());
       std::uint32_t letters = 0;
       for (int column = 0; column < tableColumns; ++column) {
         const std::string_view name = cursor.takeUntil(' ');
         if (name.empty())
-          return fail(line, cursor.rest().empty() ? "five base lines expected" : "two blanks between base lines");
+          return fail(line, cursor.rest().empty() ? "five base lines expected"
+                                                  : "two blanks between base lines");
         const int code = readCode(name);
         if (code == -1) return fail(line, "unknown code " + printableName(name));
         file_.codes[row][column] = code;
         file_.texts[row][column] = std::string(name);
         letters |= 1u << letterOf(name[0]);
-        if (!cursor.literal(" ", "a blank after the base line")) return fail(line, cursor.problem());
+        if (!cursor.literal(" ", "a blank after the base line"))
+          return fail(line, cursor.problem());
       }
       if (!cursor.end()) return fail(line, cursor.problem());
       if (letters != 31u)
-        return fail(line, "row " + std::to_string(row + 1) + " needs one base line of each letter A, B, C, D and E");
+        return fail(line, "row " + std::to_string(row + 1) +
+                              " needs one base line of each letter A, B, C, D and E");
     }
     return true;
   }

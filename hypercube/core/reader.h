@@ -13,9 +13,9 @@ namespace hypercube {
 
 // What a hypercube file holds: its table of base lines and its magic lines.
 struct HypercubeFile {
-  int codes[25][5] = {};         // base line codes, rows 0 to 24, columns v to z
-  std::string texts[25][5];      // their texts as written ("E7114")
-  int magicLines[32][5] = {};    // entry t of the magic line of dimension d, [t][d]
+  int codes[25][5] = {};       // base line codes, rows 0 to 24, columns v to z
+  std::string texts[25][5];    // their texts as written ("E7114")
+  int magicLines[32][5] = {};  // entry t of the magic line of dimension d, [t][d]
 };
 
 // The file exactly as Sorimath saves it (CR LF or LF line ends), or nothing and

@@ -38,10 +38,10 @@ TesseractFileReading readTesseractPlanes(std::string_view text);
 
 // The reader of the program: the file exactly as Quelvarin saves it (CR LF or LF line
 // ends), or nothing and `error` set to the first problem.
-std::optional<TesseractFile> readTesseractFile(std::string_view text, std::string& error);
+std::optional<TesseractFile> readTesseractFile(std::string_view text, std::string &error);
 
 // Shows a file's tesseract as completed: codes and names, the copies kept at completion and
 // the canonical table, then the saved zero positions and numbering.
-void applyTesseractFile(TesseractState& s, const TesseractFile& file);
+void applyTesseractFile(TesseractState &s, const TesseractFile &file);
 
 } // namespace tesseract

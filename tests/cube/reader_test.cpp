@@ -60,7 +60,8 @@ TEST(CubeReader, OpenedCubeIsFinishedWithItsResetCopies) {
   EXPECT_TRUE(std::equal(std::begin(s.cubArray), std::end(s.cubArray), shifted.cubArray));
   EXPECT_EQ(s.bitCode, 1);
   EXPECT_EQ(s.questionMarks, 0);
-  // Reset brings back the cube with its zero at (0, 0, 0); the canonical form is the one found on finishing.
+  // Reset brings back the cube with its zero at (0, 0, 0); the canonical form is the one found on
+  // finishing.
   EXPECT_TRUE(std::equal(std::begin(s.finalArray), std::end(s.finalArray), shifted.finalArray));
   EXPECT_TRUE(std::equal(std::begin(s.finalCode), std::end(s.finalCode), shifted.finalCode));
   EXPECT_TRUE(std::equal(std::begin(s.uniqueCode), std::end(s.uniqueCode), shifted.uniqueCode));
@@ -72,7 +73,8 @@ struct Damage {
   std::string error;
 };
 
-std::string editLine(const std::string& bytes, int line, const std::function<std::string(const std::string&)>& edit) {
+std::string editLine(const std::string& bytes, int line,
+                     const std::function<std::string(const std::string&)>& edit) {
   auto lines = linesOf(bytes);
   lines[static_cast<std::size_t>(line - 1)] = edit(lines[static_cast<std::size_t>(line - 1)]);
   return joined(lines);
@@ -86,14 +88,22 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
   const std::string twoLater = std::to_string((std::stoi(a) + 2) % 512);
 
   const std::vector<Damage> damages = {
-      {"a wrong number", [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 0, twoLater); }); },
-       "line 40: value " + twoLater + " does not match the array built from the codes (expected " + a + ")"},
+      {"a wrong number",
+       [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 0, twoLater); }); },
+       "line 40: value " + twoLater + " does not match the array built from the codes (expected " +
+           a + ")"},
       {"two numbers swapped",
-       [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(withField(l, 0, b), 1, a); }); },
-       "line 40: value " + b + " does not match the array built from the codes (expected " + a + ")"},
-      {"a number twice", [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 0, b); }); },
-       "line 40: value " + b + " does not match the array built from the codes (expected " + a + ")"},
-      {"a wrong magic line value", [&](auto s) { return editLine(s, 4, [&](auto l) { return withField(l, 3, "7"); }); },
+       [&](auto s) {
+         return editLine(s, 40, [&](auto l) { return withField(withField(l, 0, b), 1, a); });
+       },
+       "line 40: value " + b + " does not match the array built from the codes (expected " + a +
+           ")"},
+      {"a number twice",
+       [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 0, b); }); },
+       "line 40: value " + b + " does not match the array built from the codes (expected " + a +
+           ")"},
+      {"a wrong magic line value",
+       [&](auto s) { return editLine(s, 4, [&](auto l) { return withField(l, 3, "7"); }); },
        "line 4: value 7 does not match the array built from the codes (expected 27)"},
       {"a missing plane row",
        [&](auto s) {
@@ -102,23 +112,33 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
          return joined(l);
        },
        "line 27: expected a number, found the end of the line"},
-      {"an unknown code", [&](auto s) { return editLine(s, 12, [](auto) { return "4.  C9A0B1"; }); },
+      {"an unknown code",
+       [&](auto s) { return editLine(s, 12, [](auto) { return "4.  C9A0B1"; }); },
        "line 12: unknown code C9"},
-      {"an unchosen code", [&](auto s) { return editLine(s, 12, [](auto) { return "4.  ?A0B1"; }); },
+      {"an unchosen code",
+       [&](auto s) { return editLine(s, 12, [](auto) { return "4.  ?A0B1"; }); },
        "line 12: an unchosen base line (\"?\"): only finished cubes are saved"},
-      {"two C codes in a base cube", [&](auto s) { return editLine(s, 9, [](auto) { return "1.  C0C3B0"; }); },
+      {"two C codes in a base cube",
+       [&](auto s) { return editLine(s, 9, [](auto) { return "1.  C0C3B0"; }); },
        "line 9: base cube 1 needs one A, one B and one C code"},
-      {"a non-uniform code set", [&](auto s) { return editLine(s, 10, [](auto) { return "2.  C0A0B0"; }); },
-       "line 10: the codes of base cubes 1 to 2 are not uniform (the cube would not hold every number once)"},
-      {"a wrong zero vector", [&](auto s) { return editLine(s, 8, [](auto) { return "Zero offset by vector (1,0,0)"; }); },
+      {"a non-uniform code set",
+       [&](auto s) { return editLine(s, 10, [](auto) { return "2.  C0A0B0"; }); },
+       "line 10: the codes of base cubes 1 to 2 are not uniform (the cube would not hold every "
+       "number once)"},
+      {"a wrong zero vector",
+       [&](auto s) { return editLine(s, 8, [](auto) { return "Zero offset by vector (1,0,0)"; }); },
        "line 8: the planes are those of \"Zero offset by vector (0,0,0)\""},
-      {"a wrong offset", [&](auto s) { return editLine(s, 8, [](auto) { return "One offset by vector (0,0,0)"; }); },
+      {"a wrong offset",
+       [&](auto s) { return editLine(s, 8, [](auto) { return "One offset by vector (0,0,0)"; }); },
        "line 8: the planes are those of \"Zero offset by vector (0,0,0)\""},
-      {"a zero vector off the cube", [&](auto s) { return editLine(s, 8, [](auto) { return "Zero offset by vector (8,0,0)"; }); },
+      {"a zero vector off the cube",
+       [&](auto s) { return editLine(s, 8, [](auto) { return "Zero offset by vector (8,0,0)"; }); },
        "line 8: 8 is out of range (0 to 7)"},
-      {"a number out of range", [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 2, "600"); }); },
+      {"a number out of range",
+       [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 2, "600"); }); },
        "line 40: 600 is out of range (0 to 512)"},
-      {"a leading zero", [&](auto s) {
+      {"a leading zero",
+       [&](auto s) {
          return editLine(s, 40, [&](auto l) {
            std::string padded = field(l, 2);
            padded.insert(padded.begin(), '0');
@@ -126,7 +146,8 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
          });
        },
        "line 40: the number \"0" + field(lines[39], 2) + "\" has a leading zero"},
-      {"a blank after a number", [&](auto s) { return editLine(s, 3, [](auto l) { return l + " "; }); },
+      {"a blank after a number",
+       [&](auto s) { return editLine(s, 3, [](auto l) { return l + " "; }); },
        "line 3: unexpected \" \" at the end of the line"},
       {"CR-only line ends",
        [](auto s) {
@@ -136,7 +157,8 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
          return out;
        },
        "line 1: a carriage return without a line feed (line ends must be CR LF or LF)"},
-      {"mixed line ends", [](auto s) {
+      {"mixed line ends",
+       [](auto s) {
          const std::size_t end = s.find("\r\ncolumn");
          s.erase(end, 1);
          return s;
@@ -146,13 +168,21 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
        "line 40: the last line has no line end (the file is cut short)"},
       {"a file cut after a line", [&](auto s) { return s.substr(0, s.find(lines[59])); },
        "line 60: missing: the file ends after line 59 of 98"},
-      {"a line too many", [](auto s) { return s + "\r\n"; }, "line 99: unexpected text after the last plane"},
+      {"a line too many", [](auto s) { return s + "\r\n"; },
+       "line 99: unexpected text after the last plane"},
       {"an empty file", [](auto) { return std::string(); }, "the file is empty"},
-      {"a binary file", [](auto) { return std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n", 11); },
+      {"a binary file",
+       [](auto) {
+         return std::string(
+             "\x7f"
+             "ELF\x02\x01\x01\0\0\0\n",
+             11);
+       },
        "line 1: expected \"\", found \"\\x7FELF\\x02\\x01\\x01\\x00\\x00\\x00\""},
       {"a 10 MB line", [](auto) { return std::string(10 << 20, '7') + "\r\n"; },
        "the file holds more than 1048576 bytes, more than any saved array"},
-      {"another program's file", [](auto) { return std::string("\r\nMagic lines \r\nrow\t\tcolumn\t\tpillar\r\n"); },
+      {"another program's file",
+       [](auto) { return std::string("\r\nMagic lines \r\nrow\t\tcolumn\t\tpillar\r\n"); },
        "line 3: expected a number, found \"\\tcolumn\\t\\tpillar\""},
   };
   for (const auto& d : damages) {
@@ -169,11 +199,14 @@ TEST(CubeReader, PlanesEditedByHandAreReadWithTheMismatch) {
   const std::string good = savedCubeFiles().front().bytes;
   const auto lines = linesOf(good);
   const std::string a = field(lines[39], 0), b = field(lines[39], 1);
-  const std::string edited = editLine(good, 40, [&](auto l) { return withField(withField(l, 0, b), 1, a); });
+  const std::string edited =
+      editLine(good, 40, [&](auto l) { return withField(withField(l, 0, b), 1, a); });
 
   const CubeFileReading reading = readCubePlanes(edited);
   EXPECT_EQ(reading.error, "");
-  EXPECT_EQ(reading.mismatch, "line 40: value " + b + " does not match the array built from the codes (expected " + a + ")");
+  EXPECT_EQ(reading.mismatch, "line 40: value " + b +
+                                  " does not match the array built from the codes (expected " + a +
+                                  ")");
   // Line 40 is y = 0 of z = 2: cells (0, 0, 2) and (1, 0, 2).
   EXPECT_EQ(reading.planes[128], std::stoi(b));
   EXPECT_EQ(reading.planes[129], std::stoi(a));
@@ -189,7 +222,8 @@ TEST(CubeReader, RandomDamageGivesACubeOrAnError) {
   const auto files = savedCubeFiles();
   int read = 0;
   for (int n = 0; n < 3000; ++n) {
-    const std::string damaged = testing_files::mutated(files[static_cast<std::size_t>(n) % files.size()].bytes, random);
+    const std::string damaged =
+        testing_files::mutated(files[static_cast<std::size_t>(n) % files.size()].bytes, random);
     std::string error;
     const auto file = readCubeFile(damaged, error);
     if (!file) {

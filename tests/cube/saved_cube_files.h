@@ -78,7 +78,8 @@ inline std::vector<SavedCube> savedCubeFiles() {
   {
     // Built base line by base line: the first offered code every time.
     CubeState s;
-    for (int step = 0; step < 27; ++step) addBaseLine(s, static_cast<int>(std::find(s.onoff, s.onoff + kCodeCount, 1) - s.onoff));
+    for (int step = 0; step < 27; ++step)
+      addBaseLine(s, static_cast<int>(std::find(s.onoff, s.onoff + kCodeCount, 1) - s.onoff));
     finishCube(s);
     files.push_back({"base lines, first offered codes", savedCubeBytes(s)});
   }

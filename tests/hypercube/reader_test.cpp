@@ -73,7 +73,8 @@ struct Damage {
   std::string error;
 };
 
-std::string editLine(const std::string& bytes, int line, const std::function<std::string(const std::string&)>& edit) {
+std::string editLine(const std::string& bytes, int line,
+                     const std::function<std::string(const std::string&)>& edit) {
   auto lines = linesOf(bytes);
   lines[static_cast<std::size_t>(line - 1)] = edit(lines[static_cast<std::size_t>(line - 1)]);
   return joined(lines);
@@ -87,11 +88,20 @@ TEST(HypercubeReader, DamagedFilesGiveTheirError) {
   const std::string other = std::to_string((std::stoi(a) + 3) % (1 << 25));
 
   const std::vector<Damage> damages = {
-      {"a wrong number", [&](auto s) { return editLine(s, 12, [&](auto l) { return withField(l, 1, other, separator); }); },
-       "line 12: value " + other + " does not match the array built from the codes (expected " + a + ")"},
+      {"a wrong number",
+       [&](auto s) {
+         return editLine(s, 12, [&](auto l) { return withField(l, 1, other, separator); });
+       },
+       "line 12: value " + other + " does not match the array built from the codes (expected " + a +
+           ")"},
       {"two numbers swapped",
-       [&](auto s) { return editLine(s, 12, [&](auto l) { return withField(withField(l, 1, b, separator), 2, a, separator); }); },
-       "line 12: value " + b + " does not match the array built from the codes (expected " + a + ")"},
+       [&](auto s) {
+         return editLine(s, 12, [&](auto l) {
+           return withField(withField(l, 1, b, separator), 2, a, separator);
+         });
+       },
+       "line 12: value " + b + " does not match the array built from the codes (expected " + a +
+           ")"},
       {"a missing magic line entry",
        [&](auto s) {
          auto l = linesOf(s);
@@ -106,17 +116,26 @@ TEST(HypercubeReader, DamagedFilesGiveTheirError) {
          return joined(l);
        },
        "line 41: expected \"4.  \", found \"5.  B0 C6 D56 A0\"..."},
-      {"an unknown code", [&](auto s) { return editLine(s, 40, [](auto) { return "3.  C9 B1 D17 A0 E4835 "; }); },
+      {"an unknown code",
+       [&](auto s) { return editLine(s, 40, [](auto) { return "3.  C9 B1 D17 A0 E4835 "; }); },
        "line 40: unknown code C9"},
-      {"an E line past the last", [&](auto s) { return editLine(s, 40, [](auto) { return "3.  C7 B1 D17 A0 E32768 "; }); },
+      {"an E line past the last",
+       [&](auto s) { return editLine(s, 40, [](auto) { return "3.  C7 B1 D17 A0 E32768 "; }); },
        "line 40: unknown code E32768"},
-      {"a code with a leading zero", [&](auto s) { return editLine(s, 40, [](auto) { return "3.  C7 B1 D017 A0 E4835 "; }); },
+      {"a code with a leading zero",
+       [&](auto s) { return editLine(s, 40, [](auto) { return "3.  C7 B1 D017 A0 E4835 "; }); },
        "line 40: unknown code D017"},
-      {"a row without its E line", [&](auto s) { return editLine(s, 40, [](auto) { return "3.  C7 B1 D17 A0 D5 "; }); },
+      {"a row without its E line",
+       [&](auto s) { return editLine(s, 40, [](auto) { return "3.  C7 B1 D17 A0 D5 "; }); },
        "line 40: row 3 needs one base line of each letter A, B, C, D and E"},
-      {"a non-uniform table", [&](auto s) { return editLine(s, 39, [](auto) { return "2.  B1 A0 E7114 D106 C7 "; }); },
-       "line 39: the base lines of rows 1 to 2 are not uniform (the hypercube would not hold every number once)"},
-      {"a number out of range", [&](auto s) { return editLine(s, 12, [&](auto l) { return withField(l, 4, "33554432", separator); }); },
+      {"a non-uniform table",
+       [&](auto s) { return editLine(s, 39, [](auto) { return "2.  B1 A0 E7114 D106 C7 "; }); },
+       "line 39: the base lines of rows 1 to 2 are not uniform (the hypercube would not hold every "
+       "number once)"},
+      {"a number out of range",
+       [&](auto s) {
+         return editLine(s, 12, [&](auto l) { return withField(l, 4, "33554432", separator); });
+       },
        "line 12: 33554432 is out of range (0 to 33554431)"},
       {"a tab for the separator",
        [&](auto s) {
@@ -127,7 +146,7 @@ TEST(HypercubeReader, DamagedFilesGiveTheirError) {
          });
        },
        "line 12: expected \"       \\t\" before number 2, found " +
-           toolkit::quoted(lines[11].substr(lines[11].find(separator) + 7), 16)},
+           toolkit::excerpt(lines[11].substr(lines[11].find(separator) + 7), 16)},
       {"CR-only line ends",
        [](auto s) {
          std::string out;
@@ -140,7 +159,8 @@ TEST(HypercubeReader, DamagedFilesGiveTheirError) {
        "line 62: the last line has no line end (the file is cut short)"},
       {"a file cut after a line", [&](auto s) { return s.substr(0, s.find(lines[50])); },
        "line 51: missing: the file ends after line 50 of 62"},
-      {"a line too many", [](auto s) { return s + "\r\n"; }, "line 63: unexpected text after the last row"},
+      {"a line too many", [](auto s) { return s + "\r\n"; },
+       "line 63: unexpected text after the last row"},
       {"an empty file", [](auto) { return std::string(); }, "the file is empty"},
       {"a 10 MB line", [](auto) { return std::string(10 << 20, '7') + "\r\n"; },
        "the file holds more than 1048576 bytes, more than any saved array"},
@@ -161,7 +181,8 @@ TEST(HypercubeReader, RandomDamageGivesAHypercubeOrAnError) {
   std::mt19937 random(15);
   const auto files = savedHypercubeFiles();
   for (int n = 0; n < 400; ++n) {
-    const std::string damaged = testing_files::mutated(files[static_cast<std::size_t>(n) % files.size()].bytes, random);
+    const std::string damaged =
+        testing_files::mutated(files[static_cast<std::size_t>(n) % files.size()].bytes, random);
     std::string error;
     const auto file = readHypercubeFile(damaged, error);
     if (!file) {

@@ -21,14 +21,14 @@ using testing_files::joined;
 using testing_files::linesOf;
 using testing_files::withField;
 
-std::string reopenedBytes(const TesseractFile& file) {
+std::string reopenedBytes(const TesseractFile &file) {
     auto s = std::make_unique<TesseractState>();
     applyTesseractFile(*s, file);
     return savedTesseractBytes(*s);
 }
 
 TEST(TesseractReader, SavedFilesComeBackByteForByte) {
-    for (const auto& saved : savedTesseractFiles()) {
+    for (const auto &saved : savedTesseractFiles()) {
         SCOPED_TRACE(saved.name);
         std::string error;
         const auto file = readTesseractFile(saved.bytes, error);
@@ -63,12 +63,12 @@ TEST(TesseractReader, OpenedTesseractIsCompleteWithItsZeroAndNumbering) {
 }
 
 struct Damage {
-    const char* fault;
+    const char *fault;
     std::function<std::string(std::string)> damage;
     std::string error;
 };
 
-std::string editLine(const std::string& bytes, int line, const std::function<std::string(const std::string&)>& edit) {
+std::string editLine(const std::string &bytes, int line, const std::function<std::string(const std::string &)> &edit) {
     auto lines = linesOf(bytes);
     lines[static_cast<std::size_t>(line - 1)] = edit(lines[static_cast<std::size_t>(line - 1)]);
     return joined(lines);
@@ -86,9 +86,11 @@ TEST(TesseractReader, DamagedFilesGiveTheirError) {
     const std::vector<Damage> damages = {
         {"a wrong number", [&](auto s) { return editLine(s, 100, [&](auto l) { return withField(l, 0, other); }); },
          "line 100: value " + other + " does not match the array built from the codes (expected " + a + ")"},
-        {"two numbers swapped", [&](auto s) { return editLine(s, 100, [&](auto l) { return withField(withField(l, 0, b), 1, a); }); },
+        {"two numbers swapped",
+         [&](auto s) { return editLine(s, 100, [&](auto l) { return withField(withField(l, 0, b), 1, a); }); },
          "line 100: value " + b + " does not match the array built from the codes (expected " + a + ")"},
-        {"a wrong magic line value", [&](auto s) { return editLine(s, 4, [&](auto l) { return withField(l, 5, other); }); },
+        {"a wrong magic line value",
+         [&](auto s) { return editLine(s, 4, [&](auto l) { return withField(l, 5, other); }); },
          "line 4: value " + other + " does not match the array built from the codes (expected " + c + ")"},
         {"another tesseract's magic lines",
          [&](auto s) {
@@ -104,21 +106,29 @@ TEST(TesseractReader, DamagedFilesGiveTheirError) {
              return joined(l);
          },
          "line 114: expected a number, found the end of the line"},
-        {"an unknown code", [&](auto s) { return editLine(s, 12, [&](auto l) { return withField(l, 2, "D128", " "); }); },
+        {"an unknown code",
+         [&](auto s) { return editLine(s, 12, [&](auto l) { return withField(l, 2, "D128", " "); }); },
          "line 12: unknown code D128"},
-        {"a code with a leading zero", [&](auto s) { return editLine(s, 12, [&](auto l) { return withField(l, 2, "D07", " "); }); },
+        {"a code with a leading zero",
+         [&](auto s) { return editLine(s, 12, [&](auto l) { return withField(l, 2, "D07", " "); }); },
          "line 12: unknown code D07"},
         {"two C codes in a row", [&](auto s) { return editLine(s, 9, [](auto) { return "1.  C0 C3 B0 D5 "; }); },
          "line 9: base tesseract 1 needs one A, one B, one C and one D code"},
-        {"a non-uniform code set", [&](auto s) { return editLine(s, 10, [&](auto) {
-             std::string copy = lines[8];
-             copy[0] = '2';
-             return copy;
-         }); },
-         "line 10: the codes of base tesseracts 1 to 2 are not uniform (the tesseract would not hold every number once)"},
-        {"a number out of range", [&](auto s) { return editLine(s, 100, [&](auto l) { return withField(l, 3, "65537"); }); },
+        {"a non-uniform code set",
+         [&](auto s) {
+             return editLine(s, 10, [&](auto) {
+                 std::string copy = lines[8];
+                 copy[0] = '2';
+                 return copy;
+             });
+         },
+         "line 10: the codes of base tesseracts 1 to 2 are not uniform (the tesseract would not hold every number "
+         "once)"},
+        {"a number out of range",
+         [&](auto s) { return editLine(s, 100, [&](auto l) { return withField(l, 3, "65537"); }); },
          "line 100: 65537 is out of range (0 to 65536)"},
-        {"a code without its blank", [&](auto s) { return editLine(s, 24, [](auto l) { return l.substr(0, l.size() - 1); }); },
+        {"a code without its blank",
+         [&](auto s) { return editLine(s, 24, [](auto l) { return l.substr(0, l.size() - 1); }); },
          "line 24: expected a blank after the code, found the end of the line"},
         {"CR-only line ends",
          [](auto s) {
@@ -129,7 +139,9 @@ TEST(TesseractReader, DamagedFilesGiveTheirError) {
          },
          "line 1: a carriage return without a line feed (line ends must be CR LF or LF)"},
         {"a file cut short", [&](auto s) { return s.substr(0, s.size() / 2); },
-         "line " + std::to_string(std::count(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2), '\n') + 1) +
+         "line " +
+             std::to_string(
+                 std::count(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2), '\n') + 1) +
              ": the last line has no line end (the file is cut short)"},
         {"the last line missing", [&](auto s) { return s.substr(0, s.size() - 2); },
          "line 4648: missing: the file ends after line 4647 of 4648"},
@@ -137,10 +149,11 @@ TEST(TesseractReader, DamagedFilesGiveTheirError) {
         {"an empty file", [](auto) { return std::string(); }, "the file is empty"},
         {"a 10 MB line", [](auto) { return std::string(10 << 20, '7') + "\r\n"; },
          "the file holds more than 1048576 bytes, more than any saved array"},
-        {"a cube file", [&](auto) { return std::string("\r\nMagic lines \r\nrow\t0\t65\t134\t199\t504\t441\t382\t319\r\n"); },
+        {"a cube file",
+         [&](auto) { return std::string("\r\nMagic lines \r\nrow\t0\t65\t134\t199\t504\t441\t382\t319\r\n"); },
          "line 3: 16 numbers expected, found 8"},
     };
-    for (const auto& d : damages) {
+    for (const auto &d : damages) {
         SCOPED_TRACE(d.fault);
         std::string error;
         const std::string damaged = d.damage(good);
@@ -158,7 +171,8 @@ TEST(TesseractReader, PlanesEditedByHandAreReadWithTheMismatch) {
 
     const TesseractFileReading reading = readTesseractPlanes(edited);
     EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.mismatch, "line 100: value " + b + " does not match the array built from the codes (expected " + a + ")");
+    EXPECT_EQ(reading.mismatch,
+              "line 100: value " + b + " does not match the array built from the codes (expected " + a + ")");
     // Line 100: w = 0 and 1 of column 1, pillar 4, file 0.
     ASSERT_EQ(reading.planes.size(), 65536u);
     EXPECT_EQ(reading.planes[16 + 256 * 4], std::stoi(b));
@@ -172,7 +186,8 @@ TEST(TesseractReader, RandomDamageGivesATesseractOrAnError) {
     const auto files = savedTesseractFiles();
     const int rounds = sanitized ? 40 : 200;
     for (int n = 0; n < rounds; ++n) {
-        const std::string damaged = testing_files::mutated(files[static_cast<std::size_t>(n) % files.size()].bytes, random);
+        const std::string damaged =
+            testing_files::mutated(files[static_cast<std::size_t>(n) % files.size()].bytes, random);
         std::string error;
         const auto file = readTesseractFile(damaged, error);
         if (!file) {
@@ -183,7 +198,8 @@ TEST(TesseractReader, RandomDamageGivesATesseractOrAnError) {
         auto s = std::make_unique<TesseractState>();
         applyTesseractFile(*s, *file);
         std::vector<int> seen(65536);
-        for (int k = 0; k < 65536; ++k) ++seen[static_cast<std::size_t>((&s->showTesseract[0][0][0][0])[k])];
+        for (int k = 0; k < 65536; ++k)
+            ++seen[static_cast<std::size_t>((&s->showTesseract[0][0][0][0])[k])];
         EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int count) { return count == 1; }));
     }
 }
