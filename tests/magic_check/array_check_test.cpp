@@ -74,14 +74,13 @@ TEST(CubeCheck, SwappedNumbersBreakASumWhereTheCubeReallyFails) {
 }
 
 TEST(TesseractCheck, SavedTesseractsPassAndSwappedNumbersFail) {
+  // A random build with its zero moved, counted from 1 (the journey's file, counted
+  // from 0, is checked through the command line).
   const auto files = tesseract::testing::savedTesseractFiles();
-  for (const auto& saved : {files[0], files[2]}) {
-    SCOPED_TRACE(saved.name);
-    auto planes = tesseract::readTesseractPlanes(saved.bytes).planes;
-    const ArrayCheck check = checkTesseract(planes);
-    EXPECT_TRUE(check.passed());
-    EXPECT_EQ(check.magicConstant, 524280 + 16 * check.first);
-  }
+  const ArrayCheck passing = checkTesseract(tesseract::readTesseractPlanes(files[2].bytes).planes);
+  EXPECT_TRUE(passing.passed());
+  EXPECT_EQ(passing.first, 1);
+  EXPECT_EQ(passing.magicConstant, 524296);
   auto planes = tesseract::readTesseractPlanes(files[0].bytes).planes;
   std::swap(planes[17], planes[40000]);
   const ArrayCheck check = checkTesseract(planes);
