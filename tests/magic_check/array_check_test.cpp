@@ -129,11 +129,17 @@ long long hypercubeSum(const HypercubeLines& h, int type, int sub, const int* st
   return s.sumNums[32];
 }
 
-TEST(HypercubeCheck, TheJourneyHypercubePassesAndItsSumsAgreeWithTheChecker) {
+TEST(HypercubeCheck, SavedHypercubesPassAndTheirSumsAgreeWithTheChecker) {
+  for (const auto& saved : hypercube::testing::savedHypercubeFiles()) {
+    SCOPED_TRACE(saved.name);
+    std::string error;
+    const auto file = hypercube::readHypercubeFile(saved.bytes, error);
+    const ArrayCheck check = checkHypercube(file->magicLines);
+    EXPECT_TRUE(check.passed()) << check.numbersProblem;
+    EXPECT_EQ(check.positions, 33554432);
+    EXPECT_EQ(check.magicConstant, 536870896);
+  }
   const HypercubeLines h = journeyLines();
-  const ArrayCheck check = checkHypercube(h.lines);
-  EXPECT_TRUE(check.passed()) << check.numbersProblem;
-  EXPECT_EQ(check.positions, 33554432);
   // What the bit counts conclude, the checker confirms at random places.
   std::mt19937 random(15);
   for (int n = 0; n < 2000; ++n) {
