@@ -4,15 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <vector>
+
+#include "toolkit/descriptor_buffer.h"
 
 namespace toolkit {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 SaveDialog* installedDialog = nullptr;
 
@@ -27,60 +31,131 @@ mode_t newFileMode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
+// The file a save to `path` must write: the end of its chain of symbolic links, which
+// need not exist yet (a dangling link), so that a link stays a link. Nothing is
+// normalised: a relative link is joined to the folder of the link, as the kernel does.
+bool resolveLinks(fs::path& path, int& error) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return true;
+    fs::path const target = fs::read_symlink(path, ec);
+    if (ec) {
+      error = ec.value();
+      return false;
+    }
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  error = ELOOP;
+  return false;
+}
+
+// A pattern for mkstemp beside the file: ".<name>.XXXXXX", the name cut short (never
+// inside a UTF-8 character) so that the whole stays within the folder's name limit.
+std::string temporaryPattern(fs::path const& folder, std::string const& name) {
+  long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = 255;
+  std::size_t const room = static_cast<std::size_t>(std::max(limit - 8, 1L));  // "." and ".XXXXXX"
+  std::size_t kept = std::min(name.size(), room);
+  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  std::string hidden = ".";
+  hidden.append(name, 0, kept);
+  hidden += ".XXXXXX";
+  return (folder / hidden).string();
+}
+
+// Runs the writer on a stream into fd, then flushes it to the disk. Returns 0, the
+// errno of the first write or sync that failed, or -1 when the writer itself failed
+// the stream. The writer is given a file stream, as the programs' writers expect; its
+// buffer is swapped for one on fd so that every write's result is seen.
+int writeAndSync(int fd, FileWriter const& writer) {
+  DescriptorBuffer buffer(fd);
+  std::ofstream out;
+  static_cast<std::ios&>(out).rdbuf(&buffer);
+  writer(out);
+  out.flush();
+  if (buffer.error() != 0) return buffer.error();
+  if (!out) return -1;
+  // A file system that cannot sync (EINVAL) has nothing more to give.
+  if (fsync(fd) != 0 && errno != EINVAL) return errno;
+  return 0;
+}
+
+std::string describe(int error) { return error == -1 ? "could not write the file" : std::strerror(error); }
+
+// Makes the folder's new entry (the rename) last through a power cut. The file is
+// already in place by then, so a folder that cannot be synced does not fail the save.
+void syncFolder(fs::path const& folder) {
+  int const fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Where no file can be created beside the target but the target itself may be
+// written (as in a folder the user cannot write): truncate it and write it in place.
+// Returns false after the standard-error line; `whyNotBeside` is reported when the
+// target is not an existing regular file.
+bool writeInPlace(std::string const& path, fs::path const& target, int whyNotBeside, FileWriter const& writer) {
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
+    reportFailure(path, std::strerror(whyNotBeside));
+    return false;
+  }
+  int const fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) {
+    reportFailure(path, std::strerror(errno));
+    return false;
+  }
+  int error = writeAndSync(fd, writer);
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    reportFailure(path, describe(error));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string withTextExtension(std::string const& chosen) {
-  std::string const name = std::filesystem::path(chosen).filename().string();
+  std::string const name = fs::path(chosen).filename().string();
   if (name.empty() || name.find('.') != std::string::npos) return chosen;
   return chosen + ".txt";
 }
 
 bool writeFileReplacing(std::string const& path, FileWriter const& writer) {
-  namespace fs = std::filesystem;
-  fs::path const target(path);
-  fs::path const folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-
-  std::string hiddenName = ".";
-  hiddenName += target.filename().string();
-  hiddenName += ".XXXXXX";
-  std::string const pattern = (folder / hiddenName).string();
-  std::vector<char> tempName(pattern.begin(), pattern.end());
-  tempName.push_back('\0');
-  int fd = mkstemp(tempName.data());
-  if (fd < 0) {
-    reportFailure(path, std::strerror(errno));
-    return false;
-  }
-  std::string const tempPath(tempName.data());
-
-  // Keep the permissions of the file being replaced; a new file gets the usual ones.
-  struct stat existing {};
-  mode_t mode = stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode();
-  fchmod(fd, mode);
-  close(fd);
-
-  bool written = false;
-  {
-    std::ofstream out(tempPath, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (out) {
-      writer(out);
-      out.flush();
-      written = static_cast<bool>(out);
-      out.close();
-      written = written && !out.fail();
-    }
-  }
-  if (!written) {
-    std::remove(tempPath.c_str());
-    reportFailure(path, "could not write the file");
-    return false;
-  }
-  if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
-    int const error = errno;
-    std::remove(tempPath.c_str());
+  fs::path target(path);
+  int error = 0;
+  if (!resolveLinks(target, error)) {
     reportFailure(path, std::strerror(error));
     return false;
   }
+  fs::path const folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+
+  std::string tempPath = temporaryPattern(folder, target.filename().string());
+  int const fd = mkstemp(tempPath.data());
+  if (fd < 0) {
+    error = errno;
+    if (error == EACCES || error == EPERM || error == EROFS) return writeInPlace(path, target, error, writer);
+    reportFailure(path, std::strerror(error));
+    return false;
+  }
+
+  // Keep the permissions of the file being replaced; a new file gets the usual ones.
+  struct stat existing {};
+  fchmod(fd, stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode());
+
+  // The new contents reach the disk before the rename, so a power cut leaves the old
+  // file or the new one, never an empty one.
+  error = writeAndSync(fd, writer);
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(tempPath.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    unlink(tempPath.c_str());
+    reportFailure(path, describe(error));
+    return false;
+  }
+  syncFolder(folder);
   return true;
 }
 
@@ -90,7 +165,7 @@ SaveOutcome saveFile(SaveDialog& dialog, SaveRequest const& request, FileWriter 
     if (!chosen || chosen->empty()) return SaveOutcome::cancelled;
     std::string const path = withTextExtension(*chosen);
     // The chooser only confirmed the name as typed; the extended name is ours to ask about.
-    if (path != *chosen && std::filesystem::exists(path) && !dialog.confirmReplace(path)) continue;
+    if (path != *chosen && fs::exists(path) && !dialog.confirmReplace(path)) continue;
     return writeFileReplacing(path, writer) ? SaveOutcome::saved : SaveOutcome::failed;
   }
 }

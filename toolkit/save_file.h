@@ -27,17 +27,21 @@ class SaveDialog {
 };
 
 // Writes the whole file on a stream opened in binary mode; line ends are the
-// writer's own ("\r\n"). It must not close the stream.
+// writer's own ("\r\n"). It only inserts into the stream: it must not close it
+// or use its file buffer (the save routine writes through a buffer of its own).
 using FileWriter = std::function<void(std::ofstream&)>;
 
 enum class SaveOutcome { saved, cancelled, failed };
 
 // Runs the dialog and writes the chosen file. A name typed without an extension
 // gets ".txt"; if that file exists the user is asked before it is replaced (and
-// goes back to the chooser on no). The file is written to a temporary file in
-// the same folder and renamed over the target only when the writer succeeded,
-// so a failed save leaves any old file as it was; a failure is reported with
-// one line on standard error.
+// goes back to the chooser on no). A symbolic link is followed to the file it
+// names (which need not exist), and the link is kept. The file is written to a
+// temporary file in the same folder, synced, and renamed over the target only when
+// all of that succeeded, so a failed save or a power cut leaves any old file as it
+// was; only where no file can be created in the folder is the target truncated and
+// written in place. A failure is reported with one line on standard error,
+// "Save failed: PATH: reason", the reason being the system's (errno) text.
 SaveOutcome saveFile(SaveDialog& dialog, SaveRequest const& request, FileWriter const& writer);
 
 // The program-facing form: uses the dialog installed with setSaveDialog.

@@ -8,6 +8,7 @@
 #include "cube/core/stage_resets.h"
 #include "cube/core/transformations.h"
 #include "cube/gui/layout.h"
+#include "cube/gui/number_reversal.h"
 #include "toolkit/save_file.h"
 
 namespace dorvanta {
@@ -116,6 +117,9 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
   } else {
     finishedScreenPass(state, now, services);
   }
+
+  // Only the Transformations panel animates a reversal: leaving it finishes the reversal.
+  if (in.freezeSymbol == cube::kReverseNumbers && c.cubeDone != 1) finishReversal(state, now);
 
   // The one-shot flags are lowered at the end of every pass, so a click is acted on once.
   in.click = 0;

@@ -48,4 +48,9 @@ void advanceReversal(DorvantaState& state, double now) {
   }
 }
 
+void finishReversal(DorvantaState& state, double now) {
+  // Each step flips at most two cells toward the 512th, where the reversal commits.
+  while (state.input.freezeSymbol == cube::kReverseNumbers) advanceReversal(state, now);
+}
+
 }  // namespace dorvanta

@@ -9,4 +9,8 @@ namespace dorvanta {
 
 void advanceReversal(DorvantaState& state, double now);
 
+// Carries a running reversal (after the click) through to the end at once, so that it
+// completes and is committed when the Transformations panel, which animates it, is left.
+void finishReversal(DorvantaState& state, double now);
+
 }  // namespace dorvanta

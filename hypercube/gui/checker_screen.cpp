@@ -71,7 +71,7 @@ void typeLists(const SorimathState& state) {
     glWrite(715, at(570, -18, t), 5, alignCenter, h12, yellow, "%s", hypercube::additionTypeLabels[t]);
   }
   glWrite(715, 414, 5, alignCenter, h12, yellow, "SUB TYPES");
-  for (int s = 0; s < state.maxSubType; ++s) {
+  for (int s = 0; s < hypercube::subTypeCount(state.type); ++s) {
     glWrite(715, at(394, -16, s), 5, alignCenter, h12, yellow, "%s",
             hypercube::subTypeLabel(state.type, s));
   }

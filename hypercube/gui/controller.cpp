@@ -49,11 +49,12 @@ void checkerScreenPass(SorimathState& state) {
   findKnobUnderMouse(state);
   if (clicked(state, state.scantPicked)) state.scantActive = (state.scantActive + 1) % 3;
   if (clicked(state, state.scanpPicked)) state.scanpActive = (state.scanpActive + 1) % 3;
-  hypercube::addCheck(state);
 }
 
+// Only VERIFY completes the hypercube, in the pass of its click.
 void verifyAndComplete(SorimathState& state) {
-  if (clicked(state, state.verifyPicked)) hypercube::validate(state, state.scand);
+  if (!clicked(state, state.verifyPicked)) return;
+  hypercube::validate(state, state.scand);
   if (state.good == 10) {
     hypercube::fillMagicLines(state, state.baseLines, 25);
     hypercube::keepFinishedHypercube(state);
@@ -85,7 +86,7 @@ bool stepIsDue(int active, double& timer, double period, double now) {
 }  // namespace
 
 void stepSubType(SorimathState& state) {
-  if (++state.subType > state.maxSubType - 1) {
+  if (++state.subType > hypercube::subTypeCount(state.type) - 1) {
     state.subType = 0;
     state.type = (state.type + 1) % hypercube::additionTypes;
   }
@@ -112,6 +113,9 @@ PassResult controllerPass(SorimathState& state, double now, const TrialBudget& b
   }
   if (stepIsDue(state.scantActive, state.typeTimer, 1.0, now)) stepSubType(state);
   if (stepIsDue(state.scanpActive, state.positionTimer, 0.3, now)) stepPosition(state);
+  // The figure follows this pass's type, sub type and position (also in the pass that
+  // completed the hypercube), so the next frame lists labels and cells of one type.
+  if (state.hyperDone) hypercube::addCheck(state);
   // One-shot input; keys typed on the checker screen are dropped as well.
   state.click = 0;
   state.typeCode = 0;

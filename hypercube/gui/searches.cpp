@@ -120,7 +120,10 @@ void rowSearchStep(SorimathState& state, const SearchInput& in, const TrialBudge
     state.doSearch ^= 1;
     if (state.doSearch) {
       hypercube::validate(state, state.scand);
-      if (state.warning != 0) {
+      if (state.order == 25 && state.warning == 0) {
+        state.doSearch = 0;  // a full table has no next row; VERIFY completes it
+        state.good = 0;
+      } else if (state.warning != 0) {
         state.doSearch = 0;
       } else {
         hypercube::clearCandidates(state);

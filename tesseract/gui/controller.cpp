@@ -45,39 +45,107 @@ void save(QuelvarinState& s) {
                     });
 }
 
-void baseLineEditorClicks(QuelvarinState& s) {
-  if (s.click && s.resetScreen) tesseract::resetToCompletion(s);
-  if (s.click && s.restartScreen) tesseract::restartBuild(s);
-  if (s.click && s.traditionalScreen) s.traditional = 1 - s.traditional;
-  // Drag targets: the handle above each column of the current table, and its four rows.
+// Drag targets on the editor: the handle above each column of the current table, and
+// its four rows.
+void editorDragTargets(QuelvarinState& s) {
   for (int i = 0; i < 16; ++i)
     if (s.mousex >= 594 + 26 * i && s.mousex <= 617 + 26 * i && s.mousey > 299 && s.mousey < 322)
       s.upDown = i + 1;
   for (int k = 0; k < 4; ++k)
     if (s.mousex >= 594 && s.mousex <= 1010 && s.mousey >= 284 - 18 * k && s.mousey <= 298 - 18 * k)
       s.upDown = 17 + k;
-  if (s.click && s.reverseScreen) {
-    int const axis = s.reverseScreen;
-    tesseract::codeReverse(s.rawCode, axis);
-    tesseract::codeReorder(s, s.rawCode);
-    for (int i = 0; i < 16; ++i) s.alphaNumCode[i][axis - 1] = tesseract::codeName(s.rawCode[i][axis - 1]);
-  }
 }
 
-void sliderHover(QuelvarinState& s) {
+void reverseAxis(QuelvarinState& s, int axis) {
+  tesseract::codeReverse(s.rawCode, axis);
+  tesseract::codeReorder(s, s.rawCode);
+  for (int i = 0; i < 16; ++i) s.alphaNumCode[i][axis - 1] = tesseract::codeName(s.rawCode[i][axis - 1]);
+}
+
+// The knobs of the position sliders (editor and checker) and of the sub-type slider
+// (checker only) under the mouse.
+void sliderHover(QuelvarinState& s, Screen screen) {
   int const positions[4] = {s.wPos, s.xPos, s.yPos, s.zPos};
   for (int k = 0; k < 4; ++k) {
     int const x0 = 640 + 50 * k, p = positions[k];
     if (s.mousex >= x0 && s.mousex <= x0 + 20 && s.mousey >= 539 - 12 * p && s.mousey <= 551 - 12 * p) {
-      s.upDown = 1;
+      s.upDown = sliderKnob;
       s.slider = k + 1;
     }
   }
-  if (s.mousex >= 910 && s.mousex <= 930 && s.mousey >= 258 - 14 * s.subType &&
-      s.mousey <= 270 - 14 * s.subType) {
-    s.upDown = 1;
+  if (screen == Screen::checker && s.mousex >= 910 && s.mousex <= 930 &&
+      s.mousey >= 258 - 14 * s.subType && s.mousey <= 270 - 14 * s.subType) {
+    s.upDown = sliderKnob;
     s.slider = 5;
   }
+}
+
+enum class ClickResult { none, save, exit };
+
+// A click acts on the one control drawn under it on the screen shown, and nothing else.
+ClickResult clickOn(QuelvarinState& s, Screen screen) {
+  switch (screen) {
+    case Screen::build:
+      if (s.abcd != 0) {
+        tesseract::chooseCode(s, s.abcd);
+      } else if (s.changeScreen) {
+        s.buildCube = 1;
+      } else if (s.back0Screen) {
+        tesseract::stepBack(s);
+      } else if (s.exit0Screen) {
+        return ClickResult::exit;
+      }
+      break;
+    case Screen::editor:
+      if (s.changeScreen) {
+        s.buildCube = 1;
+      } else if (s.back0Screen) {
+        tesseract::stepBack(s);
+      } else if (s.exit0Screen) {
+        return ClickResult::exit;
+      } else if (s.save0Screen) {
+        return ClickResult::save;
+      } else if (s.checkerScreen) {
+        enterChecker(s);
+      } else if (s.resetScreen) {
+        tesseract::resetToCompletion(s);
+      } else if (s.restartScreen) {
+        tesseract::restartBuild(s);
+      } else if (s.traditionalScreen) {
+        s.traditional = 1 - s.traditional;
+      } else if (s.reverseScreen) {
+        reverseAxis(s, s.reverseScreen);
+      }
+      break;
+    case Screen::planeView:
+      if (s.changeScreen) {
+        s.buildCube = 0;
+      } else if (s.back1Screen) {
+        tesseract::stepBack(s);
+      } else if (s.exit1Screen) {
+        return ClickResult::exit;
+      } else if (s.save1Screen && s.completed) {
+        return ClickResult::save;
+      } else if (s.gridPosition != 0) {
+        s.whichPlane[0] = (s.gridPosition - 1) % 16 + 1;
+        s.whichPlane[1] = (s.gridPosition - 1) / 16 + 1;
+      }
+      break;
+    case Screen::checker:
+      if (s.exit2Screen) {
+        return ClickResult::exit;
+      } else if (s.tempType) {
+        s.type = s.tempType - 1;
+      } else if (s.editorScreen) {
+        leaveChecker(s);
+      } else if (s.scantScreen) {
+        s.scantActive = (s.scantActive + 1) % 3;
+      } else if (s.scanpScreen) {
+        s.scanpActive = (s.scanpActive + 1) % 3;
+      }
+      break;
+  }
+  return ClickResult::none;
 }
 
 bool due(int active, double& timer, double interval, double now) {
@@ -90,14 +158,10 @@ bool due(int active, double& timer, double interval, double now) {
 }
 
 void checkerPass(QuelvarinState& s, double now) {
-  if (s.click && s.tempType) s.type = s.tempType - 1;
-  if (s.click && s.editorScreen) leaveChecker(s);
-  if (s.click && s.scantScreen) s.scantActive = (s.scantActive + 1) % 3;
   if (due(s.scantActive, s.typeTimer, 1.0, now) && ++s.subType > s.maxSubType - 1) {
     s.subType = 0;
     s.type = (s.type + 1) % tesseract::typeCount;
   }
-  if (s.click && s.scanpScreen) s.scanpActive = (s.scanpActive + 1) % 3;
   if (due(s.scanpActive, s.positionTimer, 0.3, now)) advancePosition(s);
   tesseract::addCheck(s, s.type, s.subType, s.wPos, s.xPos, s.yPos, s.zPos);
   tesseract::sumFigure(s);
@@ -117,25 +181,15 @@ void advancePosition(QuelvarinState& s) {
 
 PassOutcome controllerPass(QuelvarinState& s, double now) {
   if (s.buildCube != 1) s.upDown = 0;
-  if (s.click && s.abcd != 0 && s.buildCube == 0) tesseract::chooseCode(s, s.abcd);
-  if (s.click && s.changeScreen && s.buildCube != 2) s.buildCube ^= 1;
-  if (s.click && ((s.back0Screen && s.buildCube == 0) || (s.back1Screen && s.buildCube == 1)))
-    tesseract::stepBack(s);
-  if (s.click && ((s.exit0Screen && s.buildCube == 0) || (s.exit1Screen && s.buildCube == 1) ||
-                  (s.exit2Screen && s.buildCube == 2)))
-    return PassOutcome::exitProgram;
-  if (s.click && s.completed && ((s.save0Screen && s.buildCube == 0) || (s.save1Screen && s.buildCube == 1)))
-    save(s);
-  if (s.click && s.checkerScreen && s.completed && s.buildCube != 2) enterChecker(s);
-  if (s.click && s.buildCube == 1 && s.gridPosition != 0) {
-    s.whichPlane[0] = (s.gridPosition - 1) % 16 + 1;
-    s.whichPlane[1] = (s.gridPosition - 1) / 16 + 1;
-  }
-  if (s.buildCube == 0 && s.completed) baseLineEditorClicks(s);
+  Screen const shown = shownScreen(s);
+  ClickResult const clicked = s.click && s.pressScreen == shown ? clickOn(s, shown) : ClickResult::none;
+  s.click = 0;
+  if (clicked == ClickResult::exit) return PassOutcome::exitProgram;
   if (s.baseCubeNumber > 15) s.completed = 1;
+  if (s.buildCube == 0 && s.completed) editorDragTargets(s);
   if (s.buildCube == 2 || (s.buildCube == 0 && s.completed)) {
     s.additionSum = 0;
-    sliderHover(s);
+    sliderHover(s, shownScreen(s));
   }
   if (s.buildCube == 2) {
     checkerPass(s, now);
@@ -143,7 +197,8 @@ PassOutcome controllerPass(QuelvarinState& s, double now) {
     copyPositions(zeros(s), sliders(s));
   }
   tesseract::rollShownTesseract(s);
-  s.click = 0;
+  // Saved last, so the file holds the tesseract as shown after this pass.
+  if (clicked == ClickResult::save) save(s);
   return PassOutcome::carryOn;
 }
 

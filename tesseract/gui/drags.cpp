@@ -28,7 +28,7 @@ void swapAxes(QuelvarinState& s, int a, int b) {
 }  // namespace
 
 void applyConformationDrag(QuelvarinState& s) {
-  if (s.drag == 0 || s.mousey >= 330) return;
+  if (s.drag == 0 || s.drag > 20 || s.mousey >= 330) return;
   if (s.drag <= 16) {
     int const slot = s.mousex + 2 <= 604 ? 1 : (std::min(s.mousex + 2, 995) - 570) / 26;
     if (slot != s.drag - 1 && slot != s.drag + 1) return;
@@ -44,14 +44,14 @@ void applyConformationDrag(QuelvarinState& s) {
 }
 
 void applyLetterDrag(QuelvarinState& s) {
-  if (s.drag == 0) return;
+  if (s.drag == 0 || s.drag > 4) return;
   int const slot = s.mousey <= 537 ? 4 : (633 - std::min(s.mousey, 598)) / 20;
   if (slot == s.drag - 1 || slot == s.drag + 1) std::swap(s.newDimensions[s.drag - 1], s.newDimensions[slot - 1]);
   s.drag = slot;
 }
 
 bool positionSliderHeld(const QuelvarinState& s, int k) {
-  return s.drag != 0 && s.slider == k && s.mousey >= 331;
+  return s.drag == sliderKnob && s.slider == k && s.mousey >= 331;
 }
 
 int heldSliderPosition(int mousey) { return clampTo((554 - mousey) / 12, 0, 15); }
@@ -62,7 +62,7 @@ void applyPositionSliders(QuelvarinState& s) {
     if (positionSliderHeld(s, k)) *positions[k - 1] = heldSliderPosition(s.mousey);
 }
 
-bool subTypeSliderHeld(const QuelvarinState& s) { return s.drag != 0 && s.slider == 5 && s.mousey <= 329; }
+bool subTypeSliderHeld(const QuelvarinState& s) { return s.drag == sliderKnob && s.slider == 5 && s.mousey <= 329; }
 
 void applySubTypeSlider(QuelvarinState& s) {
   if (subTypeSliderHeld(s))

@@ -61,9 +61,11 @@ void posit(QuelvarinState& s, int x, int y, int windowWidth, int windowHeight) {
 
 void mouse(QuelvarinState& s, bool down) {
   if (down) {
+    s.pressScreen = shownScreen(s);
     if (s.upDown != 0) s.drag = s.upDown;
   } else {
-    s.click = 1;
+    // The end of a drag is not a click: it lands on nothing it passes over.
+    s.click = s.drag == 0 ? 1 : 0;
     s.drag = 0;
   }
 }

@@ -11,8 +11,8 @@ void posit(QuelvarinState& s, int x, int y, int windowWidth, int windowHeight);
 // The hit tests alone, at the recorded canvas position.
 void hitTestGrids(QuelvarinState& s);
 
-// A button press (down = true) takes hold of the item under the mouse; a release raises
-// the click and lets go.
+// A button press (down = true) notes the screen shown and takes hold of the item under
+// the mouse; a release lets go, and raises the click unless it ends a drag.
 void mouse(QuelvarinState& s, bool down);
 
 // Returns true when the key ends the program (Escape).

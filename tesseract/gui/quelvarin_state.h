@@ -11,6 +11,15 @@ namespace quelvarin {
 // A highlight rect that outlines nothing visible.
 inline constexpr toolkit::rect noSelection{0, 0, 0, 0, 5.0f};
 
+// The screen shown: the build screen while choosing codes, the base line editor once the
+// tesseract is complete (both mode 0), the plane view (mode 1) and the checker (mode 2).
+enum class Screen { build, editor, planeView, checker };
+
+// Draggable items (upDown, drag): on the editor 1..16 a column handle of the current
+// table and 17..20 one of its rows (axis w..z); on the plane view 1..4 an axis letter;
+// on the editor and the checker sliderKnob, a slider's knob (which one: `slider`).
+inline constexpr int sliderKnob = 32;
+
 struct QuelvarinState : tesseract::TesseractState {
   // Screen mode: 0 build screen (the base line editor once completed), 1 plane view,
   // 2 checker screen.
@@ -39,6 +48,7 @@ struct QuelvarinState : tesseract::TesseractState {
   int click = 0;
   int upDown = 0;
   int drag = 0;
+  Screen pressScreen = Screen::build;  // the screen shown when the button went down
 
   // The code buttons (abcd, the code number under the mouse, is the core's) and the axis
   // letters (their picked value is upDown).
@@ -79,5 +89,11 @@ struct QuelvarinState : tesseract::TesseractState {
   toolkit::rect checkerSelected = noSelection;
   int checkerScreen = 0;
 };
+
+inline Screen shownScreen(const QuelvarinState& s) {
+  if (s.buildCube == 1) return Screen::planeView;
+  if (s.buildCube == 2) return Screen::checker;
+  return s.completed ? Screen::editor : Screen::build;
+}
 
 }  // namespace quelvarin

@@ -277,6 +277,24 @@ TEST(CubeMagicConstant, TimedAndFastScansOfTypesAndPositions) {
   EXPECT_TRUE(std::all_of(visited.begin(), visited.end(), [](bool v) { return v; }));
 }
 
+TEST(CubeReverseNumbers, LeavingThePanelDuringTheReversalFinishesIt) {
+  for (int item : {9, 11}) {  // Magic Constant, Base Line Editor
+    Driver d;
+    finishedExample(d, 10);
+    std::vector<int> const before = cells(d);
+    d.click(kReverseNumbers);
+    for (int frame = 0; frame < 5; ++frame) dorvanta::advanceReversal(d.state, d.now);
+    ASSERT_EQ(d.state.input.freezeSymbol, 8);
+    d.chooseFromList(3, item);
+    EXPECT_EQ(d.state.input.freezeSymbol, 0) << item;
+    for (int k = 0; k < 512; ++k) ASSERT_EQ(d.state.numbers.cubArray[k], 511 - before[k]) << item << " " << k;
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), d.state.numbers.numberArray,
+                           [](int b, int n) { return n == 511 - b; }))
+        << item;
+    EXPECT_EQ(d.state.numbers.xposition, 4) << item;
+  }
+}
+
 TEST(CubeReverseNumbers, RestartDuringTheReversalStopsIt) {
   Driver d;
   finishedExample(d, 10);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/gui/queued_input.h"
 #include "toolkit/save_file.h"
 
 namespace {
@@ -48,6 +49,7 @@ void mouse(int, int state, int, int) {
 }
 
 void keyboard(unsigned char key, int, int) {
+  if (toolkit::keysHeldFromDialog()) return;
   if (key == 27) std::exit(0);
 }
 

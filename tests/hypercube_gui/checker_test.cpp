@@ -1,6 +1,7 @@
 // Sorimath's checker screen: addition types, sliders and the timed scans.
 #include <gtest/gtest.h>
 
+#include "hypercube/core/checker.h"
 #include "hypercube/gui/sliders.h"
 #include "sorimath_driver.h"
 
@@ -66,6 +67,43 @@ TEST_F(SorimathChecker, TypesScanOncePerSecondWhenSlowAndWrapAfterTheLastType) {
   EXPECT_EQ(d.state.scantActive, 0);
   d.pass();
   EXPECT_EQ(d.state.subType, subType + 1);
+}
+
+TEST_F(SorimathChecker, AfterEveryPassOfAFastTypeScanTheFigureBelongsToTheTypeShown) {
+  d.click(additionType(7));  // hypercube corners: 16 sub types, then 5 of type 0
+  d.click(scanTypesAt);
+  d.click(scanTypesAt);
+  ASSERT_EQ(d.state.scantActive, 2);
+  d.point(nowhere);
+  bool wrapped = false;
+  for (int pass = 0; pass < 40; ++pass) {
+    const int typeBefore = d.state.type;
+    d.pass();
+    wrapped = wrapped || d.state.type != typeBefore;
+    ASSERT_EQ(d.state.maxSubType, hypercube::subTypeCount(d.state.type)) << "pass " << pass;
+    ASSERT_LT(d.state.subType, d.state.maxSubType) << "pass " << pass;
+  }
+  EXPECT_TRUE(wrapped);
+}
+
+TEST(SorimathCompletion, ThePassThatCompletesShowsTheFirstFiguresSum) {
+  Driver d;
+  d.typeValidRows(25);
+  d.click(verifyAt);
+  ASSERT_EQ(d.state.hyperDone, 1);
+  EXPECT_EQ(d.state.sumNums[32], 536870896);
+}
+
+TEST(SorimathCompletion, SearchOnAFullValidTableNeitherCompletesNorKeepsSearching) {
+  Driver d;
+  d.typeValidRows(25);
+  d.click(searchAt);
+  d.pass();
+  d.pass();
+  EXPECT_EQ(d.state.hyperDone, 0);
+  EXPECT_EQ(d.state.doSearch, 0);
+  d.click(verifyAt);
+  EXPECT_EQ(d.state.hyperDone, 1);
 }
 
 TEST_F(SorimathChecker, PositionsScanLikeAnOdometer) {

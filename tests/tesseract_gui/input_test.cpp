@@ -62,7 +62,7 @@ TEST(QuelvarinInput, ButtonsReportInEveryModeAndAxisLettersOnlyInThePlaneView) {
   EXPECT_EQ(d.s().gridPosition, 18);
 }
 
-TEST(QuelvarinInput, PressHoldsTheItemUnderTheMouseAndReleaseClicks) {
+TEST(QuelvarinInput, PressHoldsTheItemUnderTheMouseAndOnlyAReleaseOfNothingHeldClicks) {
   testing::Driver d;
   d.s().upDown = 3;
   mouse(d.s(), true);
@@ -70,6 +70,10 @@ TEST(QuelvarinInput, PressHoldsTheItemUnderTheMouseAndReleaseClicks) {
   EXPECT_EQ(d.s().click, 0);
   mouse(d.s(), false);
   EXPECT_EQ(d.s().drag, 0);
+  EXPECT_EQ(d.s().click, 0) << "the end of a drag is not a click";
+  d.s().upDown = 0;
+  mouse(d.s(), true);
+  mouse(d.s(), false);
   EXPECT_EQ(d.s().click, 1);
   EXPECT_TRUE(keyboard(27));
   EXPECT_FALSE(keyboard('q'));

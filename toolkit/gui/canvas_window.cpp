@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "toolkit/gui/queued_input.h"
+
 namespace toolkit {
 
 namespace {
@@ -15,6 +17,7 @@ void visibility(int state) {
 }
 
 void keyboard(unsigned char key, int, int) {
+  if (keysHeldFromDialog()) return;  // a repeat of the key that closed a dialog
   if (program.keyboard(key)) std::exit(0);
   glutPostRedisplay();
 }

@@ -1,0 +1,132 @@
+// A click acts on one control only, the one drawn under it on the screen shown when the
+// click began: the 64th code lies where the editor later draws SAVE, MAGIC CONSTANT and a
+// type button, and the sliders' knobs lie beside the editor's table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "completed_fixture.h"
+#include "tesseract/core/file.h"
+#include "tesseract/gui/drags.h"
+#include "toolkit/save_file.h"
+
+namespace quelvarin {
+namespace {
+
+class CountingDialog : public toolkit::SaveDialog {
+ public:
+  std::string path = (std::filesystem::temp_directory_path() / "quelvarin_one_control_test.txt").string();
+  int asked = 0;
+  std::optional<std::string> choosePath(toolkit::SaveRequest const&) override {
+    ++asked;
+    return path;
+  }
+  bool confirmReplace(std::string const&) override { return true; }
+};
+
+class QuelvarinOneControl : public testing::DriverTest {
+ protected:
+  CountingDialog dialog;
+  void SetUp() override { toolkit::setSaveDialog(&dialog); }
+  void TearDown() override {
+    toolkit::setSaveDialog(nullptr);
+    std::filesystem::remove(dialog.path);
+  }
+
+  int lastOffered() const {
+    for (int i = 138; i >= 0; --i)
+      if (d.state->onoff[static_cast<std::size_t>(i)]) return i;
+    return -1;
+  }
+  // 63 codes: the first offered one, and the last offered one at every 6th click from the
+  // 5th, which leaves the D codes of the last row offered for the 64th.
+  void chooseSixtyThree() {
+    for (int n = 1; n <= 63; ++n) d.clickCode(n % 6 == 5 ? lastOffered() : d.firstOffered());
+    ASSERT_EQ(s().baseCubeNumber, 15);
+    ASSERT_EQ(s().pick, 3);
+  }
+  static bool everyValueOnce(const tesseract::Tesseract& t) {
+    std::vector<int> seen(65536);
+    for (int const* v = &t[0][0][0][0]; v != &t[0][0][0][0] + 65536; ++v) ++seen[static_cast<std::size_t>(*v)];
+    return std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; });
+  }
+  std::string savedBytes() const {
+    std::ifstream saved(dialog.path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << saved.rdbuf();
+    return bytes.str();
+  }
+};
+
+constexpr int dCode(int k) { return 11 + k; }
+
+TEST_F(QuelvarinOneControl, TheLastCodeUnderTheEditorsSaveOnlyCompletesAndSaveThenWritesTheWholeTesseract) {
+  chooseSixtyThree();
+  int const last = s().onoff[dCode(122)] ? dCode(122) : s().onoff[dCode(121)] ? dCode(121) : -1;
+  ASSERT_NE(last, -1) << "D121 or D122 must be offered for the 64th code";
+  d.clickCode(last);
+  EXPECT_EQ(s().completed, 1);
+  EXPECT_EQ(dialog.asked, 0) << "completing the tesseract must not press the SAVE drawn later";
+  d.clickAt(746, 94);  // now SAVE on the editor
+  ASSERT_EQ(dialog.asked, 1);
+  EXPECT_TRUE(everyValueOnce(s().showTesseract));
+  std::ostringstream expected;
+  tesseract::writeCubeToFile(expected, s().showTesseract, s().alphaNumCode, s().traditional);
+  EXPECT_EQ(savedBytes(), expected.str());
+}
+
+TEST_F(QuelvarinOneControl, TheLastCodeUnderMagicConstantAndATypeButtonStaysOnTheEditor) {
+  chooseSixtyThree();
+  int last = -1;
+  for (int k = 124; k <= 127; ++k)
+    if (s().onoff[static_cast<std::size_t>(dCode(k))]) last = dCode(k);
+  ASSERT_NE(last, -1) << "one of D124..D127 must be offered for the 64th code";
+  int const typeBefore = s().type;
+  d.clickCode(last);
+  EXPECT_EQ(s().completed, 1);
+  EXPECT_EQ(s().buildCube, 0) << "the click must not also open the checker";
+  EXPECT_EQ(s().type, typeBefore) << "nor choose a type there";
+}
+
+TEST_F(QuelvarinOneControl, PressAndReleaseOnDifferentScreensIsNoClick) {
+  d.moveTo(930, 45);  // CHANGE?
+  d.pass();
+  mouse(s(), true);
+  s().buildCube = 1;  // the screen changed while the button was down
+  mouse(s(), false);
+  d.pass();
+  EXPECT_EQ(s().buildCube, 1);
+}
+
+using QuelvarinSliderIdentity = testing::Completed;
+
+TEST_F(QuelvarinSliderIdentity, ASliderDraggedIntoTheTableNeverMovesABaseTesseract) {
+  auto const codesBefore = s().alphaNumCode;
+  d.moveTo(645, 545);  // the w knob at position 0
+  d.pass();
+  EXPECT_EQ(s().upDown, sliderKnob) << "a knob is not column 1's handle";
+  mouse(s(), true);
+  for (int y = 545; y >= 250; y -= 15) {  // down past the table's top and sideways
+    d.moveTo(645 + (545 - y) / 5, y);
+    applyConformationDrag(s());
+    applyPositionSliders(s());
+    d.pass();
+  }
+  mouse(s(), false);
+  d.pass();
+  EXPECT_EQ(s().alphaNumCode, codesBefore);
+  EXPECT_EQ(s().wPos, 15) << "the knob followed the mouse to the bottom";
+}
+
+TEST_F(QuelvarinSliderIdentity, TheSubTypeKnobIsOnlyLiveOnTheChecker) {
+  d.moveTo(920, 264);  // the sub-type knob's place, on the editor
+  d.pass();
+  EXPECT_EQ(s().upDown, 0);
+}
+
+}  // namespace
+}  // namespace quelvarin
