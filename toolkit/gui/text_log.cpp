@@ -1,4 +1,4 @@
-#include "tesseract/gui/text_log.h"
+#include "toolkit/gui/text_log.h"
 
 #include <cstdio>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 #include "toolkit/gui/canvas_text.h"
 
-namespace quelvarin {
+namespace toolkit {
 
 namespace {
 std::string logPath;
@@ -16,14 +16,14 @@ std::string frame, lastWritten;
 void startTextLog(const char* path) {
   if (path == nullptr || *path == '\0') return;
   logPath = path;
-  toolkit::setTextObserver([](toolkit::DrawnText const& text) {
+  setTextObserver([](DrawnText const& text) {
     char place[64];
     std::snprintf(place, sizeof place, "%g %g ", static_cast<double>(text.x), static_cast<double>(text.y));
     frame += place + text.text + '\n';
   });
 }
 
-void endFrame() {
+void endTextLogFrame() {
   if (logPath.empty()) return;
   if (frame != lastWritten) {
     // Written aside and renamed, so a reader never sees half a frame.
@@ -35,4 +35,4 @@ void endFrame() {
   frame.clear();
 }
 
-}  // namespace quelvarin
+}  // namespace toolkit
