@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "cube/core/building.h"
 #include "cube/core/file.h"
+#include "cube/core/reader.h"
 #include "cube/core/stage_resets.h"
 #include "cube/core/transformations.h"
 #include "cube/gui/layout.h"
 #include "cube/gui/number_reversal.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 
 namespace dorvanta {
@@ -77,7 +81,37 @@ void saveCube(DorvantaState& state) {
                     [&numbers](std::ofstream& out) { cube::writeCubeToFile(out, numbers); });
 }
 
+// The cube of a file, shown as finished on the Base Line Editor, where its zero
+// position and numbering are shown; whatever ran on the old cube stops.
+void showOpenedCube(DorvantaState& state, const cube::CubeFile& file) {
+  restartWithMode(state, 0);
+  cube::applyCubeFile(state.numbers, file);
+  ControllerState& c = state.control;
+  c.cubeDone = 2;
+  c.startups = 0;
+  c.xCheckSquare = state.numbers.xposition;
+  c.yCheckSquare = state.numbers.yposition;
+  c.zCheckSquare = state.numbers.zposition;
+}
+
+toolkit::FileReader cubeReader(DorvantaState& state) {
+  return [&state](std::string_view text) {
+    std::string error;
+    const std::optional<cube::CubeFile> file = cube::readCubeFile(text, error);
+    if (file) showOpenedCube(state, *file);
+    return error;
+  };
+}
+
+void takeOpenResult(DorvantaState& state, const toolkit::OpenResult& result) {
+  if (result.outcome == toolkit::OpenOutcome::failed) state.control.openMessage = result.message;
+}
+
 }  // namespace
+
+void openCubeFile(DorvantaState& state, const std::string& path) {
+  takeOpenResult(state, toolkit::openPath(path, cubeReader(state)));
+}
 
 bool cubeComplete(const DorvantaState& state) {
   return state.numbers.bcubenum > 8 || state.numbers.questionMarks == 0 ||
@@ -88,6 +122,8 @@ void menuPass(DorvantaState& state, const ControllerServices& services) {
   ControllerState& c = state.control;
   InputState const& in = state.input;
   c.menuelem = menuItemAt(1, 4, in.mousex, in.mousey);
+  if (c.menuelem == 0 && c.startups == 0 && overMenuItem(openText, in.mousex, in.mousey))
+    c.menuelem = kOpenItem;
   // A press opens a list, the release acts on the list item under the mouse.
   if (in.clickdown != 0 && c.menuelem == 2) c.startups = 1;
   if (c.startups == 0) c.startelem = 0;
@@ -97,6 +133,8 @@ void menuPass(DorvantaState& state, const ControllerServices& services) {
 
   if (in.click != 0 && c.menuelem == 1 && c.startups == 0 && c.startelem == 0 && c.cubeDone != 0)
     saveCube(state);
+  if (in.click != 0 && c.menuelem == kOpenItem && c.startups == 0)
+    takeOpenResult(state, toolkit::openFile("Dorvanta", "Open Cube", cubeReader(state)));
   // "Quit" lies under "Reset" and "Traditional Cube", which exist only for a finished cube.
   if (in.click != 0 && c.menuelem == 4 && !(c.startelem != 0 && c.cubeDone != 0) && services.quit)
     services.quit();
@@ -110,6 +148,12 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
   c.elem = 0;
   c.translate = 0;
   in.upDownSlide = 0;
+  // A message about a file that did not open takes the next click, and only closes.
+  if (!c.openMessage.empty()) {
+    in.clickdown = 0;
+    if (in.click != 0) c.openMessage.clear();
+    in.click = 0;
+  }
 
   menuPass(state, services);
   if (c.cubeDone == 0) {

@@ -12,13 +12,17 @@
 #include "cube/gui/window.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
+#include "toolkit/gui/gtk_open_dialog.h"
 #include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/gui/text_log.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 
 namespace {
 
 dorvanta::DorvantaState state;
 toolkit::GtkSaveDialog saveDialog;
+toolkit::GtkOpenDialog openDialog;
 dorvanta::SymbolLists symbols;
 
 // Picking sees the small model cube as the panel draws it.
@@ -39,10 +43,15 @@ int main(int argc, char** argv) {
   dorvanta::setOpenGlState();
   dorvanta::invertCube(symbols);
   toolkit::setSaveDialog(&saveDialog);
+  toolkit::setOpenDialog(&openDialog);
+  toolkit::startTextLog(std::getenv("DORVANTA_TEXT_LOG"));
+  // dorvanta FILE: the saved cube is shown as it was saved.
+  if (auto file = toolkit::fileArgument(argc, argv)) dorvanta::openCubeFile(state, *file);
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {
     dorvanta::displayFrame(state, toolkit::getTime(), symbols);
+    toolkit::endTextLogFrame();
     glutSwapBuffers();
   };
   callbacks.idle = [] {

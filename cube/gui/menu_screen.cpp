@@ -45,6 +45,7 @@ void drawMenu(const DorvantaState& state) {
   bool const saveShown = c.cubeDone != 0;
   bool const modifyShown = cubeComplete(state);
   if (c.startups == 0) {
+    text(28, 610, 0, toolkit::alignCenter, 8, yellow, "Open");
     if (saveShown) text(80, 610, 0, toolkit::alignCenter, 8, yellow, "Save");
     text(80, 581, 0, toolkit::alignCenter, 8, yellow, "Restart");
     if (modifyShown) text(80, 553, 0, toolkit::alignCenter, 8, yellow, "Modify");
@@ -55,10 +56,10 @@ void drawMenu(const DorvantaState& state) {
   bool const menuOutlined = c.startelem == 0 || (c.startelem == 8 && c.cubeDone == 0);
   int const m = c.menuelem;
   bool const itemShown = m == 2 || (m == 4 && c.startups != 2) || (m == 3 && modifyShown) ||
-                         (m == 1 && saveShown);
+                         (m == 1 && saveShown) || m == kOpenItem;
   if (menuOutlined && m != 0 && itemShown) {
     setColour(greenPlus);
-    outline(buildText[m - 1]);
+    outline(m == kOpenItem ? openText : buildText[m - 1]);
   }
   if (c.startups == 1) restartList(c);
   if (c.startups == 2) modifyList(state);

@@ -10,10 +10,10 @@
 #include "tesseract/gui/input.h"
 #include "tesseract/gui/quelvarin_state.h"
 #include "tesseract/gui/screens.h"
-#include "tesseract/gui/text_log.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/gui/text_log.h"
 #include "toolkit/save_file.h"
 
 namespace {
@@ -29,14 +29,14 @@ int main(int argc, char** argv) {
   state = std::make_unique<quelvarin::QuelvarinState>();
   glEnable(GL_DEPTH_TEST);
   toolkit::setSaveDialog(&saveDialog);
-  quelvarin::startTextLog(std::getenv("QUELVARIN_TEXT_LOG"));
+  toolkit::startTextLog(std::getenv("QUELVARIN_TEXT_LOG"));
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     quelvarin::drawScreen(*state);
-    quelvarin::endFrame();
+    toolkit::endTextLogFrame();
     glutSwapBuffers();
   };
   callbacks.idle = [] {
