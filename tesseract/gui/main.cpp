@@ -12,8 +12,10 @@
 #include "tesseract/gui/screens.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
+#include "toolkit/gui/gtk_open_dialog.h"
 #include "toolkit/gui/gtk_save_dialog.h"
 #include "toolkit/gui/text_log.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 
 namespace {
@@ -21,6 +23,7 @@ namespace {
 // Built once at start-up (catalogue, code tree, every code offered); lives until exit.
 std::unique_ptr<quelvarin::QuelvarinState> state;
 toolkit::GtkSaveDialog saveDialog;
+toolkit::GtkOpenDialog openDialog;
 
 }  // namespace
 
@@ -29,7 +32,10 @@ int main(int argc, char** argv) {
   state = std::make_unique<quelvarin::QuelvarinState>();
   glEnable(GL_DEPTH_TEST);
   toolkit::setSaveDialog(&saveDialog);
+  toolkit::setOpenDialog(&openDialog);
   toolkit::startTextLog(std::getenv("QUELVARIN_TEXT_LOG"));
+  // Quelvarin FILE: the saved tesseract is shown as it was saved.
+  if (auto file = toolkit::fileArgument(argc, argv)) quelvarin::openTesseractFile(*state, *file);
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {
