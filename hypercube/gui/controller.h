@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "hypercube/gui/searches.h"
 #include "hypercube/gui/sorimath_state.h"
 
@@ -13,6 +15,11 @@ enum class PassResult { goOn, quit };
 // the one-shot input. Returns quit after a click on "EXIT". SAVE uses the Save
 // dialog installed with toolkit::setSaveDialog.
 PassResult controllerPass(SorimathState& state, double now, const TrialBudget& budget);
+
+// Opens a saved hypercube file (OPEN runs the Open dialog installed with
+// toolkit::setOpenDialog): its table appears verified, on the checker screen; a file
+// that does not read leaves everything as it was and sets openMessage.
+void openHypercubeFile(SorimathState& state, const std::string& path);
 
 // The checker's automatic stepping: the next sub type (then the next type), and
 // the next position (v fastest, like an odometer in base 32).

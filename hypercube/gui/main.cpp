@@ -11,13 +11,17 @@
 #include "hypercube/gui/screen_parts.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
+#include "toolkit/gui/gtk_open_dialog.h"
 #include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/gui/text_log.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 
 namespace {
 
 sorimath::SorimathState state;
 toolkit::GtkSaveDialog saveDialog;
+toolkit::GtkOpenDialog openDialog;
 
 // A running search gets about this much time per idle pass.
 constexpr double searchSlice = 0.010;
@@ -28,10 +32,15 @@ int main(int argc, char** argv) {
   hypercube::generatorInitialize();
   toolkit::openCanvasWindow(argc, argv, "Sorimath");
   toolkit::setSaveDialog(&saveDialog);
+  toolkit::setOpenDialog(&openDialog);
+  toolkit::startTextLog(std::getenv("SORIMATH_TEXT_LOG"));
+  // Sorimath FILE: the saved hypercube is shown as it was saved.
+  if (auto file = toolkit::fileArgument(argc, argv)) sorimath::openHypercubeFile(state, *file);
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {
     sorimath::drawScreen(state);
+    toolkit::endTextLogFrame();
     glutSwapBuffers();
   };
   callbacks.idle = [] {

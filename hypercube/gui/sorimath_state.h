@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "hypercube/core/state.h"
@@ -42,6 +43,8 @@ struct SorimathState : hypercube::HypercubeState {
   int exitPicked = 0;
   toolkit::rect saveSelected = noHighlight;
   int savePicked = 0;
+  toolkit::rect openSelected = noHighlight;
+  int openPicked = 0;
   toolkit::rect verifySelected = noHighlight;
   int verifyPicked = 0;
   toolkit::rect searchSelected = noHighlight;
@@ -70,6 +73,9 @@ struct SorimathState : hypercube::HypercubeState {
   int scanpActive = 0;  // stepping of the position: 0 off, 1 slow, 2 fast
   double typeTimer = 0;      // time of the last slow sub-type step
   double positionTimer = 0;  // time of the last slow position step
+
+  // A file that could not be opened and why: shown until the next click.
+  std::string openMessage;
 
   // Screen: flips every frame while a search runs, to make its label blink.
   int searching = 0;
