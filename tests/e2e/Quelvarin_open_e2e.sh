@@ -13,8 +13,9 @@ saved="$E2E_DIR/tesseractdrop.txt"
 broken="$E2E_DIR/broken.txt"
 sed '12s/.*/4.  A0 B0 C0 D128 \r/' "$saved" >"$broken"
 
-E2E_TEXTS="$E2E_DIR/texts.txt"
-export QUELVARIN_TEXT_LOG="$E2E_TEXTS"
+# The frame's text log ("x y text" lines), under either name the programs read it from.
+E2E_TEXTS="${MAGIC_ARRAYS_TEXT_LOG:-$E2E_DIR/texts.txt}"
+export MAGIC_ARRAYS_TEXT_LOG="$E2E_TEXTS" QUELVARIN_TEXT_LOG="$E2E_TEXTS"
 e2e_start_app "$bin/Quelvarin" "$saved"
 wid=$(e2e_wait_window '^Quelvarin$') || exit 1
 e2e_wait_shows '299 600 MAGIC TESSERACT COMPLETED'
@@ -24,7 +25,7 @@ done
 
 save_and_compare() {  # name
   local out="$E2E_DIR/$1" dlg
-  e2e_click_canvas "$wid" 746 94
+  e2e_click_canvas "$wid" 746 94 nowait
   dlg=$(e2e_wait_window '^Save Tesseract$') || exit 1
   e2e_gtk_save "$dlg" "$out"
   e2e_wait_file "$out"
@@ -32,7 +33,7 @@ save_and_compare() {  # name
 }
 save_and_compare resaved.txt
 
-e2e_click_canvas "$wid" 683 94
+e2e_click_canvas "$wid" 683 94 nowait
 dlg=$(e2e_wait_window '^Open Tesseract$') || exit 1
 e2e_gtk_open "$dlg" "$broken"
 e2e_wait_shows 'broken.txt: line 12: unknown code D128'

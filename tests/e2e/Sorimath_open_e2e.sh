@@ -20,8 +20,9 @@ saved="$E2E_DIR/hypercubedrop.txt"
 broken="$E2E_DIR/broken.txt"
 sed '40s/.*/3.  C7 B1 D17 A0 D5 \r/' "$saved" >"$broken"
 
-E2E_TEXTS="$E2E_DIR/texts.txt"
-export SORIMATH_TEXT_LOG="$E2E_TEXTS"
+# The frame's text log ("x y text" lines), under either name the programs read it from.
+E2E_TEXTS="${MAGIC_ARRAYS_TEXT_LOG:-$E2E_DIR/texts.txt}"
+export MAGIC_ARRAYS_TEXT_LOG="$E2E_TEXTS" SORIMATH_TEXT_LOG="$E2E_TEXTS"
 e2e_start_app "$bin/Sorimath" "$saved"
 wid=$(e2e_wait_window '^Sorimath$') || exit 1
 e2e_wait_shows '512 610 5-D HYPERCUBE COMPLETED'
@@ -31,7 +32,7 @@ done
 
 save_and_compare() {  # name
   local out="$E2E_DIR/$1" dlg
-  e2e_click_canvas "$wid" 512 57
+  e2e_click_canvas "$wid" 512 57 nowait
   dlg=$(e2e_wait_window '^Save Hypercube$') || exit 1
   e2e_gtk_save "$dlg" "$out"
   e2e_wait_file "$out"
@@ -39,7 +40,7 @@ save_and_compare() {  # name
 }
 save_and_compare resaved.txt
 
-e2e_click_canvas "$wid" 587 57
+e2e_click_canvas "$wid" 587 57 nowait
 dlg=$(e2e_wait_window '^Open Hypercube$') || exit 1
 e2e_gtk_open "$dlg" "$broken"
 e2e_wait_shows 'broken.txt: line 40: row 3 needs one base line of each letter'

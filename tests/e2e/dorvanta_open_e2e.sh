@@ -13,8 +13,9 @@ saved="$E2E_DIR/cubedrop.txt"
 broken="$E2E_DIR/broken.txt"
 sed '12s/.*/4.  C9A0B1\r/' "$saved" >"$broken"
 
-E2E_TEXTS="$E2E_DIR/texts.txt"
-export DORVANTA_TEXT_LOG="$E2E_TEXTS"
+# The frame's text log ("x y text" lines), under either name the programs read it from.
+E2E_TEXTS="${MAGIC_ARRAYS_TEXT_LOG:-$E2E_DIR/texts.txt}"
+export MAGIC_ARRAYS_TEXT_LOG="$E2E_TEXTS" DORVANTA_TEXT_LOG="$E2E_TEXTS"
 e2e_start_app "$bin/dorvanta" "$saved"
 wid=$(e2e_wait_window '^dorvanta$') || exit 1
 # The Base Line Editor with the saved zero position (4, 8, 8 counted from 1) and Save.
@@ -25,7 +26,7 @@ done
 
 save_and_compare() {  # name
   local out="$E2E_DIR/$1"
-  e2e_click_canvas "$wid" 80 614
+  e2e_click_canvas "$wid" 80 614 nowait
   local dlg
   dlg=$(e2e_wait_window '^Save Cube$') || exit 1
   e2e_gtk_save "$dlg" "$out"
@@ -34,7 +35,7 @@ save_and_compare() {  # name
 }
 save_and_compare resaved.txt
 
-e2e_click_canvas "$wid" 28 614
+e2e_click_canvas "$wid" 28 614 nowait
 dlg=$(e2e_wait_window '^Open Cube$') || exit 1
 e2e_gtk_open "$dlg" "$broken"
 e2e_wait_shows 'broken.txt: line 12: unknown code C9'
