@@ -18,9 +18,9 @@ E2E_TEXTS="${MAGIC_ARRAYS_TEXT_LOG:-$E2E_DIR/texts.txt}"
 export MAGIC_ARRAYS_TEXT_LOG="$E2E_TEXTS" QUELVARIN_TEXT_LOG="$E2E_TEXTS"
 e2e_start_app "$bin/Quelvarin" "$saved"
 wid=$(e2e_wait_window '^Quelvarin$') || exit 1
-e2e_wait_shows '299 600 MAGIC TESSERACT COMPLETED'
+e2e_wait_text '299 600 MAGIC TESSERACT COMPLETED'
 for line in '746 87 SAVE' '683 87 OPEN'; do
-  e2e_shows "$line" || e2e_fail "the screen does not show '$line'"
+  e2e_text_shown "$line" || e2e_fail "the screen does not show '$line'"
 done
 
 save_and_compare() {  # name
@@ -36,10 +36,10 @@ save_and_compare resaved.txt
 e2e_click_canvas "$wid" 683 94 nowait
 dlg=$(e2e_wait_window '^Open Tesseract$') || exit 1
 e2e_gtk_open "$dlg" "$broken"
-e2e_wait_shows 'broken.txt: line 12: unknown code D128'
+e2e_wait_text 'broken.txt: line 12: unknown code D128'
 e2e_click_canvas "$wid" 300 300
-e2e_wait_gone 'unknown code D128'
-e2e_shows '299 600 MAGIC TESSERACT COMPLETED' || e2e_fail "the screen changed"
+e2e_wait_text_gone 'unknown code D128'
+e2e_text_shown '299 600 MAGIC TESSERACT COMPLETED' || e2e_fail "the screen changed"
 save_and_compare resaved-after-broken.txt
 
 e2e_key "$wid" Escape

@@ -25,9 +25,9 @@ E2E_TEXTS="${MAGIC_ARRAYS_TEXT_LOG:-$E2E_DIR/texts.txt}"
 export MAGIC_ARRAYS_TEXT_LOG="$E2E_TEXTS" SORIMATH_TEXT_LOG="$E2E_TEXTS"
 e2e_start_app "$bin/Sorimath" "$saved"
 wid=$(e2e_wait_window '^Sorimath$') || exit 1
-e2e_wait_shows '512 610 5-D HYPERCUBE COMPLETED'
+e2e_wait_text '512 610 5-D HYPERCUBE COMPLETED'
 for line in '512 50 SAVE' '587 50 OPEN' '111 561 B1'; do
-  e2e_shows "$line" || e2e_fail "the screen does not show '$line'"
+  e2e_text_shown "$line" || e2e_fail "the screen does not show '$line'"
 done
 
 save_and_compare() {  # name
@@ -43,10 +43,10 @@ save_and_compare resaved.txt
 e2e_click_canvas "$wid" 587 57 nowait
 dlg=$(e2e_wait_window '^Open Hypercube$') || exit 1
 e2e_gtk_open "$dlg" "$broken"
-e2e_wait_shows 'broken.txt: line 40: row 3 needs one base line of each letter'
+e2e_wait_text 'broken.txt: line 40: row 3 needs one base line of each letter'
 e2e_click_canvas "$wid" 600 300
-e2e_wait_gone 'row 3 needs one base line'
-e2e_shows '512 610 5-D HYPERCUBE COMPLETED' || e2e_fail "the screen changed"
+e2e_wait_text_gone 'row 3 needs one base line'
+e2e_text_shown '512 610 5-D HYPERCUBE COMPLETED' || e2e_fail "the screen changed"
 save_and_compare resaved-after-broken.txt
 
 e2e_key "$wid" Escape

@@ -19,9 +19,9 @@ export MAGIC_ARRAYS_TEXT_LOG="$E2E_TEXTS" DORVANTA_TEXT_LOG="$E2E_TEXTS"
 e2e_start_app "$bin/dorvanta" "$saved"
 wid=$(e2e_wait_window '^dorvanta$') || exit 1
 # The Base Line Editor with the saved zero position (4, 8, 8 counted from 1) and Save.
-e2e_wait_shows '360 620 BASE CUBE CONFORMATION'
+e2e_wait_text '360 620 BASE CUBE CONFORMATION'
 for line in '650 580 4' '650 560 8' '650 540 8' '80 610 Save' '28 610 Open'; do
-  e2e_shows "$line" || e2e_fail "the screen does not show '$line'"
+  e2e_text_shown "$line" || e2e_fail "the screen does not show '$line'"
 done
 
 save_and_compare() {  # name
@@ -38,10 +38,10 @@ save_and_compare resaved.txt
 e2e_click_canvas "$wid" 28 614 nowait
 dlg=$(e2e_wait_window '^Open Cube$') || exit 1
 e2e_gtk_open "$dlg" "$broken"
-e2e_wait_shows 'broken.txt: line 12: unknown code C9'
+e2e_wait_text 'broken.txt: line 12: unknown code C9'
 e2e_click_canvas "$wid" 600 300
-e2e_wait_gone 'unknown code C9'
-e2e_shows '360 620 BASE CUBE CONFORMATION' || e2e_fail "the screen changed"
+e2e_wait_text_gone 'unknown code C9'
+e2e_text_shown '360 620 BASE CUBE CONFORMATION' || e2e_fail "the screen changed"
 save_and_compare resaved-after-broken.txt
 
 e2e_key "$wid" Escape

@@ -187,8 +187,8 @@ e2e_gtk_open() {  # dialog-id path
 }
 
 # The frame's text log ("x y text" lines of the latest frame), written by a program
-# started with <PROGRAM>_TEXT_LOG=$E2E_TEXTS.
+# started with its text log set to $E2E_TEXTS; lines holding a text, or no longer.
 E2E_TEXTS=""
-e2e_shows() { grep -qF -- "$1" "$E2E_TEXTS" 2>/dev/null; }
-e2e_wait_shows() { e2e_poll "e2e_shows '$1'" || e2e_fail "the screen never showed '$1'"; }
-e2e_wait_gone() { e2e_poll "! e2e_shows '$1'" || e2e_fail "the screen still shows '$1'"; }
+e2e_text_shown() { grep -qF -- "$1" "$E2E_TEXTS" 2>/dev/null; }
+e2e_wait_text() { e2e_poll "e2e_text_shown '$1'" || e2e_fail "the screen never showed '$1'"; }
+e2e_wait_text_gone() { e2e_poll "! e2e_text_shown '$1'" || e2e_fail "the screen still shows '$1'"; }
