@@ -2,9 +2,11 @@
 // appears finished as it was saved and saves to the same bytes; a file that does not
 // read changes nothing and shows why until the next click.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -25,7 +27,10 @@ using cubegui_test::Point;
 constexpr Point kOpen{28, 614};
 
 std::string writeFile(const std::string& name, const std::string& bytes) {
-  const std::string path = ::testing::TempDir() + name;
+  // A folder per process: ctest runs the tests of one binary side by side.
+  const auto folder = std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
@@ -40,7 +45,7 @@ std::string readFile(const std::string& path) {
 // Saves through the menu with a scripted dialog and returns the bytes written.
 std::string savedThroughMenu(Driver& d) {
   cubegui_test::ScriptedSaveDialog dialog;
-  const std::string path = ::testing::TempDir() + "cube_open_resaved.txt";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_cube_open_resaved.txt";
   std::remove(path.c_str());
   dialog.answer = path;
   toolkit::setSaveDialog(&dialog);

@@ -2,8 +2,10 @@
 // command line. The table appears verified on the checker screen and saves to the same
 // bytes; a file that does not read changes nothing and shows why until the next click.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,14 +26,17 @@ using testing::Driver;
 constexpr CanvasPoint openAt{587, 57};
 
 std::string writeFile(const std::string& name, const std::string& bytes) {
-  const std::string path = ::testing::TempDir() + name;
+  // A folder per process: ctest runs the tests of one binary side by side.
+  const auto folder = std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
 
 class SaveTo : public toolkit::SaveDialog {
  public:
-  std::string path = ::testing::TempDir() + "sorimath_resaved.txt";
+  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_sorimath_resaved.txt";
   std::optional<std::string> choosePath(toolkit::SaveRequest const&) override { return path; }
   bool confirmReplace(std::string const&) override { return true; }
 };

@@ -3,9 +3,11 @@
 // with its zero positions and numbering and saves to the same bytes; a file that does not
 // read changes nothing and shows why until the next click.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -25,14 +27,17 @@ using testing::Completed;
 using testing::DriverTest;
 
 std::string writeFile(const std::string& name, const std::string& bytes) {
-  const std::string path = ::testing::TempDir() + name;
+  // A folder per process: ctest runs the tests of one binary side by side.
+  const auto folder = std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
 
 class SaveTo : public toolkit::SaveDialog {
  public:
-  std::string path = ::testing::TempDir() + "quelvarin_resaved.txt";
+  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_quelvarin_resaved.txt";
   std::optional<std::string> choosePath(toolkit::SaveRequest const&) override { return path; }
   bool confirmReplace(std::string const&) override { return true; }
 };
