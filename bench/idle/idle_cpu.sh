@@ -19,14 +19,19 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 status=0
 for program in dorvanta Quelvarin Sorimath; do
-  (cd "$scratch" && exec "$bin/$program" >/dev/null 2>&1) &
-  pid=$!
-  # Generous deadlines: a busy machine only makes this slower.
+  # Generous deadlines: a busy machine only makes this slower. A program that ends
+  # before its window appears (an X server briefly refusing clients) gets one more start.
   deadline=$((SECONDS + 120))
   wid=""
-  while [ -z "$wid" ] && [ $SECONDS -lt $deadline ] && kill -0 "$pid" 2>/dev/null; do
-    wid=$(xdotool search --onlyvisible --name "^$program\$" 2>/dev/null | head -n1)
-    [ -n "$wid" ] || sleep 0.1
+  for attempt in 1 2; do
+    (cd "$scratch" && exec "$bin/$program" >/dev/null 2>"$scratch/$program.err") &
+    pid=$!
+    while [ -z "$wid" ] && [ $SECONDS -lt $deadline ] && kill -0 "$pid" 2>/dev/null; do
+      wid=$(xdotool search --onlyvisible --name "^$program\$" 2>/dev/null | head -n1)
+      [ -n "$wid" ] || sleep 0.1
+    done
+    [ -n "$wid" ] && break
+    echo "$program ended before its window appeared (attempt $attempt): $(cat "$scratch/$program.err")" >&2
   done
   [ -n "$wid" ] || { echo "$program: no window" >&2; exit 2; }
   # Settled: the start-up frames are drawn once the window shows the canvas colour.

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "cube/core/building.h"
 #include "cube/core/file.h"
+#include "cube/core/reader.h"
 #include "cube/core/stage_resets.h"
 #include "cube/core/transformations.h"
 #include "cube/gui/control_ids.h"
 #include "cube/gui/layout.h"
 #include "cube/gui/number_reversal.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 
 namespace dorvanta {
@@ -39,6 +43,7 @@ int drawnMenuItemAt(const DorvantaState& state) {
   int const item = menuItemAt(1, 4, state.input.mousex, state.input.mousey);
   if (item == 1 && state.control.cubeDone == 0) return 0;
   if (item == 3 && !cubeComplete(state)) return 0;
+  if (item == 0 && overMenuItem(openText, state.input.mousex, state.input.mousey)) return kOpenItem;
   return item;
 }
 
@@ -99,7 +104,37 @@ void saveCube(DorvantaState& state) {
                     [&numbers](std::ofstream& out) { cube::writeCubeToFile(out, numbers); });
 }
 
+// The cube of a file, shown as finished on the Base Line Editor, where its zero
+// position and numbering are shown; whatever ran on the old cube stops.
+void showOpenedCube(DorvantaState& state, const cube::CubeFile& file) {
+  restartWithMode(state, 0);
+  cube::applyCubeFile(state.numbers, file);
+  ControllerState& c = state.control;
+  c.cubeDone = 2;
+  c.startups = 0;
+  c.xCheckSquare = state.numbers.xposition;
+  c.yCheckSquare = state.numbers.yposition;
+  c.zCheckSquare = state.numbers.zposition;
+}
+
+toolkit::FileReader cubeReader(DorvantaState& state) {
+  return [&state](std::string_view text) {
+    std::string error;
+    const std::optional<cube::CubeFile> file = cube::readCubeFile(text, error);
+    if (file) showOpenedCube(state, *file);
+    return error;
+  };
+}
+
+void takeOpenResult(DorvantaState& state, const toolkit::OpenResult& result) {
+  if (result.outcome == toolkit::OpenOutcome::failed) state.control.openMessage = result.message;
+}
+
 }  // namespace
+
+void openCubeFile(DorvantaState& state, const std::string& path) {
+  takeOpenResult(state, toolkit::openPath(path, cubeReader(state)));
+}
 
 bool cubeComplete(const DorvantaState& state) {
   return state.numbers.bcubenum > 8 || state.numbers.questionMarks == 0 ||
@@ -136,6 +171,8 @@ void menuPass(DorvantaState& state, const ControllerServices& services) {
 
   if (c.menuelem == 1 && releasedOn(state, controls::menuItem(1))) saveCube(state);
   if (c.menuelem == 4 && releasedOn(state, controls::menuItem(4)) && services.quit) services.quit();
+  if (c.menuelem == kOpenItem && releasedOn(state, controls::menuItem(kOpenItem)))
+    takeOpenResult(state, toolkit::openFile("Dorvanta", "Open Cube", cubeReader(state)));
 }
 
 void controllerPass(DorvantaState& state, double now, const ControllerServices& services) {
@@ -146,6 +183,12 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
   c.elem = 0;
   c.translate = 0;
   in.upDownSlide = 0;
+  // A message about a file that did not open takes the next click, and only closes.
+  if (!c.openMessage.empty()) {
+    in.clickdown = 0;
+    if (in.click != 0) c.openMessage.clear();
+    in.click = 0;
+  }
   if (in.clickdown != 0) c.pressedOn = controls::kUnclaimed;
 
   menuPass(state, services);

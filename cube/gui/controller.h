@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "cube/gui/dorvanta_state.h"
 
@@ -22,6 +23,11 @@ struct ControllerServices {
 // since the last pass, then clears the one-shot flags. `now` is the clock
 // reading for the timed scans and animations.
 void controllerPass(DorvantaState& state, double now, const ControllerServices& services);
+
+// Opens a saved cube file ("Open" in the menu runs the Open dialog installed with
+// toolkit::setOpenDialog): its cube appears finished on the Base Line Editor; a file
+// that does not read leaves everything as it was and sets openMessage.
+void openCubeFile(DorvantaState& state, const std::string& path);
 
 // The cube may be finished: nine base cubes, no open slot, or already finished.
 bool cubeComplete(const DorvantaState& state);

@@ -5,6 +5,7 @@
 #include "cube/core/geometry.h"
 #include "cube/core/model_view.h"
 #include "cube/gui/motion.h"
+#include "toolkit/gui/message_box.h"
 
 namespace dorvanta {
 
@@ -66,6 +67,8 @@ void displayFrame(DorvantaState& state, double now, const SymbolLists& symbols) 
   if (stage == 3) drawMagicPanel(state);
   if (state.input.bigCube != 0 && state.control.transform == 0) drawPositionSliders(state);
   cube::resetCubeSides(state.view3d);
+  if (!state.control.openMessage.empty())
+    toolkit::drawMessageBox("The file could not be opened", state.control.openMessage);
 }
 
 }  // namespace dorvanta

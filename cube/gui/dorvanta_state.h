@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "cube/core/cube_state.h"
 #include "cube/core/transform_state.h"
 #include "cube/gui/code_labels.h"
@@ -13,7 +15,7 @@ struct ControllerState {
   int cubeDone = 0;   // 0 building; 1 Transformations; 2 Base Line Editor; 3 Magic Constant
   int fullCode = 0;   // build mode: 0 Base Lines, 1 Base Line Array, 2 Base Cubes
   int startups = 0;   // open pop-up list: 0 none, 1 "Restart", 2 "Modify"
-  int menuelem = 0;   // menu item 1..4 under the mouse
+  int menuelem = 0;   // menu item 1..4, or kOpenItem, under the mouse
   int startelem = 0;  // list item 5..12 under the mouse
   int elem = 1;       // choice under the mouse on a build screen
   int popups = 0;     // an option list of Base Line Array mode is open
@@ -21,6 +23,9 @@ struct ControllerState {
   int reverse = 0;    // Reverse button under the mouse, 1..3
   int translate = 0;  // zero-position field under the mouse, 1..3
   int pressedOn = -1; // the control the last press landed on (control_ids.h)
+
+  // A file that could not be opened and why: shown until the next click.
+  std::string openMessage;
 
   // Finished-cube screens.
   int xpos = 0, ypos = 0, zpos = 0;                       // cell under the mouse (Transformations)

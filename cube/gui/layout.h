@@ -11,6 +11,9 @@ struct CanvasRect {
 // Menu items 1..4 ("Save", "Restart", "Modify", "Quit"), the "Restart" list
 // 5..8 and the "Modify" list 9..12: item i is buildText[i - 1].
 extern const CanvasRect buildText[12];
+// "Open", left of "Save" (menu item kOpenItem), tested like the menu items.
+constexpr int kOpenItem = 13;
+extern const CanvasRect openText;
 // The ten buttons of "Transformations", items 5..14: endText[item - 5].
 extern const CanvasRect endText[10];
 // The 20 magic constant types and the four sub types of "Magic Constant".

@@ -15,14 +15,17 @@
 #include "cube/gui/window.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
+#include "toolkit/gui/gtk_open_dialog.h"
 #include "toolkit/gui/gtk_save_dialog.h"
 #include "toolkit/gui/text_log.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 
 namespace {
 
 dorvanta::DorvantaState state;
 toolkit::GtkSaveDialog saveDialog;
+toolkit::GtkOpenDialog openDialog;
 dorvanta::SymbolLists symbols;
 
 // Picking sees the small model cube as the panel draws it.
@@ -46,6 +49,9 @@ int main(int argc, char** argv) {
   dorvanta::invertCube(symbols);
   toolkit::setSaveDialog(&saveDialog);
   toolkit::startTextLogFromEnvironment();
+  toolkit::setOpenDialog(&openDialog);
+  // dorvanta FILE: the saved cube is shown as it was saved.
+  if (commandLine.file) dorvanta::openCubeFile(state, *commandLine.file);
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {

@@ -45,6 +45,7 @@ void drawMenu(const DorvantaState& state) {
   bool const saveShown = c.cubeDone != 0;
   bool const modifyShown = cubeComplete(state);
   if (c.startups == 0) {
+    text(28, 610, 0, toolkit::alignCenter, 8, yellow, "Open");
     if (saveShown) text(80, 610, 0, toolkit::alignCenter, 8, yellow, "Save");
     text(80, 581, 0, toolkit::alignCenter, 8, yellow, "Restart");
     if (modifyShown) text(80, 553, 0, toolkit::alignCenter, 8, yellow, "Modify");
@@ -57,7 +58,7 @@ void drawMenu(const DorvantaState& state) {
   int const m = c.menuelem;
   if (c.startelem == 0 && m != 0) {
     setColour(greenPlus);
-    outline(buildText[m - 1]);
+    outline(m == kOpenItem ? openText : buildText[m - 1]);
   }
   if (c.startups == 1) restartList(c);
   if (c.startups == 2) modifyList(state);

@@ -1,11 +1,15 @@
 #include "hypercube/gui/controller.h"
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "hypercube/core/checker.h"
 #include "hypercube/core/file.h"
 #include "hypercube/core/generator.h"
+#include "hypercube/core/reader.h"
 #include "hypercube/gui/key_entry.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 #include "toolkit/scans.h"
 
@@ -18,6 +22,34 @@ void saveHypercube(const SorimathState& state) {
   toolkit::saveFile("Sorimath", "Save Hypercube", "hypercubedrop.txt", [&state](std::ofstream& out) {
     hypercube::writeCubeToFile(out, state.showHypercube, state.alphaBaseLines);
   });
+}
+
+// The hypercube of a file, verified, on the checker screen; the searches and scans of the
+// old table stop.
+void showOpenedHypercube(SorimathState& state, const hypercube::HypercubeFile& file) {
+  stopSearches(state);
+  state.doSearch = state.scand = state.scane = state.eSet = 0;
+  state.headings = 0;
+  hypercube::clearCandidates(state);
+  hypercube::applyHypercubeFile(state, file);
+  state.hyperDone = 1;
+  state.type = state.subType = 0;
+  for (int& p : state.slide) p = 0;
+  state.scantActive = state.scanpActive = 0;
+  state.drag = state.upDown = state.slider = 0;
+}
+
+toolkit::FileReader hypercubeReader(SorimathState& state) {
+  return [&state](std::string_view text) {
+    std::string error;
+    const std::optional<hypercube::HypercubeFile> file = hypercube::readHypercubeFile(text, error);
+    if (file) showOpenedHypercube(state, *file);
+    return error;
+  };
+}
+
+void takeOpenResult(SorimathState& state, const toolkit::OpenResult& result) {
+  if (result.outcome == toolkit::OpenOutcome::failed) state.openMessage = result.message;
 }
 
 // The knob under the mouse can be grabbed by the next press. Once the mouse
@@ -86,8 +118,24 @@ void stepPosition(SorimathState& state) {
   toolkit::advanceOdometer({&slide[0], &slide[1], &slide[2], &slide[3], &slide[4]}, 32);
 }
 
+void openHypercubeFile(SorimathState& state, const std::string& path) {
+  takeOpenResult(state, toolkit::openPath(path, hypercubeReader(state)));
+}
+
 PassResult controllerPass(SorimathState& state, double now) {
+  // A message about a file that did not open takes the next click, and only closes; keys
+  // typed meanwhile are dropped.
+  if (!state.openMessage.empty()) {
+    if (state.click != 0) state.openMessage.clear();
+    state.click = 0;
+    state.typeCode = 0;
+    state.typedKeys.clear();
+  }
   if (clicked(state, state.exitPicked)) return PassResult::quit;
+  if (clicked(state, state.openPicked)) {
+    takeOpenResult(state, toolkit::openFile("Sorimath", "Open Hypercube", hypercubeReader(state)));
+    state.click = 0;
+  }
   if (state.hyperDone) {
     checkerScreenPass(state);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "hypercube/gui/searches.h"
 #include "hypercube/gui/sorimath_state.h"
 
@@ -14,6 +16,11 @@ enum class PassResult { goOn, quit };
 // click on "EXIT" (the caller stops the searches before it ends the program).
 // SAVE uses the Save dialog installed with toolkit::setSaveDialog.
 PassResult controllerPass(SorimathState& state, double now);
+
+// Opens a saved hypercube file (OPEN runs the Open dialog installed with
+// toolkit::setOpenDialog): its table appears verified, on the checker screen; a file
+// that does not read leaves everything as it was and sets openMessage.
+void openHypercubeFile(SorimathState& state, const std::string& path);
 
 // The checker's automatic stepping: the next sub type (then the next type), and
 // the next position (v fastest, like an odometer in base 32).

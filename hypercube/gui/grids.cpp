@@ -18,6 +18,7 @@ const toolkit::rectangles codeGridButtons = grid(87, 135, 574, 556, 2, 25, 5);
 const toolkit::rectangles potGridButtons = grid(719, 767, 574, 556, 2, 25, 5);
 const toolkit::rectangles exitButtons = button(485, 539, 570, 545);
 const toolkit::rectangles saveButtons = button(485, 539, 70, 45);
+const toolkit::rectangles openButtons = button(560, 614, 70, 45);
 const toolkit::rectangles verifyButtons = button(472, 552, 520, 495);
 const toolkit::rectangles searchButtons = button(467, 557, 470, 445);
 const toolkit::rectangles scandButtons = button(465, 559, 420, 395);
@@ -33,6 +34,7 @@ void gridsInHitOrder(SorimathState& s, GridHover (&hovers)[gridCount]) {
       {&potGridButtons, &s.potGridSelected, &s.potGridPos},
       {&exitButtons, &s.exitSelected, &s.exitPicked},
       {&saveButtons, &s.saveSelected, &s.savePicked},
+      {&openButtons, &s.openSelected, &s.openPicked},
       {&verifyButtons, &s.verifySelected, &s.verifyPicked},
       {&searchButtons, &s.searchSelected, &s.searchPicked},
       {&patternButtons, &s.patternSelected, &s.patternPicked},

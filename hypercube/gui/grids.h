@@ -11,6 +11,7 @@ extern const toolkit::rectangles codeGridButtons;  // the base-line table
 extern const toolkit::rectangles potGridButtons;   // the candidate list
 extern const toolkit::rectangles exitButtons;
 extern const toolkit::rectangles saveButtons;
+extern const toolkit::rectangles openButtons;  // beside SAVE, on both screens
 extern const toolkit::rectangles verifyButtons;
 extern const toolkit::rectangles searchButtons;
 extern const toolkit::rectangles scandButtons;
@@ -27,7 +28,7 @@ struct GridHover {
   int* picked;
 };
 
-inline constexpr int gridCount = 12;
+inline constexpr int gridCount = 13;
 
 // All grids in the order the mouse position is tested against them.
 void gridsInHitOrder(SorimathState& state, GridHover (&hovers)[gridCount]);

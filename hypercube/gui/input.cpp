@@ -18,7 +18,8 @@ void posit(SorimathState& state, int x, int y, int windowWidth, int windowHeight
 
 void mouse(SorimathState& state, bool down) {
   if (down) {
-    if (state.upDown != 0) state.drag = state.upDown;
+    // Over a message, a press grabs nothing: the click only closes the message.
+    if (state.upDown != 0 && state.openMessage.empty()) state.drag = state.upDown;
     return;
   }
   state.click = 1;

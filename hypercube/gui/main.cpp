@@ -16,14 +16,17 @@
 #include "hypercube/gui/searches.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
+#include "toolkit/gui/gtk_open_dialog.h"
 #include "toolkit/gui/gtk_save_dialog.h"
 #include "toolkit/gui/text_log.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 
 namespace {
 
 sorimath::SorimathState state;
 toolkit::GtkSaveDialog saveDialog;
+toolkit::GtkOpenDialog openDialog;
 
 // While a search runs on its thread, the window is redrawn at most this often,
 // so that the drawing leaves the search the rest of the machine.
@@ -44,6 +47,9 @@ int main(int argc, char** argv) {
   toolkit::openCanvasWindow(argc, argv, "Sorimath");
   toolkit::setSaveDialog(&saveDialog);
   toolkit::startTextLogFromEnvironment();
+  toolkit::setOpenDialog(&openDialog);
+  // Sorimath FILE: the saved hypercube is shown as it was saved.
+  if (commandLine.file) sorimath::openHypercubeFile(state, *commandLine.file);
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {

@@ -4,6 +4,7 @@
 
 #include "hypercube/gui/grids.h"
 #include "toolkit/gui/canvas_text.h"
+#include "toolkit/gui/message_box.h"
 
 namespace sorimath {
 
@@ -51,6 +52,8 @@ void drawFrame(const SorimathState& state) {
   }
   glWrite(512, 550, 5, alignCenter, h18, yellow, "EXIT");
   outline(state.exitSelected);
+  glWrite(587, 50, 5, alignCenter, h18, yellow, "OPEN");
+  outline(state.openSelected);
 }
 
 void drawScreen(SorimathState& state) {
@@ -63,6 +66,7 @@ void drawScreen(SorimathState& state) {
   } else {
     drawEditScreen(state);
   }
+  if (!state.openMessage.empty()) toolkit::drawMessageBox("The file could not be opened", state.openMessage);
 }
 
 }  // namespace sorimath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "hypercube/core/search_worker.h"
@@ -65,6 +66,8 @@ struct SorimathState : hypercube::HypercubeState {
   int exitPicked = 0;
   toolkit::rect saveSelected = noHighlight;
   int savePicked = 0;
+  toolkit::rect openSelected = noHighlight;
+  int openPicked = 0;
   toolkit::rect verifySelected = noHighlight;
   int verifyPicked = 0;
   toolkit::rect searchSelected = noHighlight;
@@ -105,6 +108,8 @@ struct SorimathState : hypercube::HypercubeState {
   // Seed of the next search's random draws; each start moves it on, so every
   // run of the program proposes the same sequence for the same clicks.
   std::uint64_t searchSeed = 1;
+  // A file that could not be opened and why: shown until the next click.
+  std::string openMessage;
 
   // Screen: flips every frame while a search runs, to make its label blink.
   int searching = 0;

@@ -72,6 +72,16 @@ void restartBuild(TesseractState& s) {
     s.baseCubeNumber = 0;
 }
 
+void completeFromTable(TesseractState& s, const CodeTable& table) {
+    restartBuild(s);
+    copyTable(table, s.rawCode);
+    nameTable(s.rawCode, s.alphaNumCode);
+    codeReorder(s, s.rawCode);
+    s.onoff.fill(0); // nothing follows the 16th base tesseract
+    s.baseCubeNumber = order;
+    complete(s);
+}
+
 void resetToCompletion(TesseractState& s) {
     copyTesseract(s.saveCube, s.baseCube);
     copyTable(s.saveCode, s.rawCode);

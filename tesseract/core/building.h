@@ -20,6 +20,10 @@ bool stepBack(TesseractState& s);
 
 // RESTART: clears the tesseract and the tables and offers every code again.
 void restartBuild(TesseractState& s);
+// A finished table from elsewhere (an opened file): the build restarts and ends at once
+// with these code indices, complete as after the 16th base tesseract.
+void completeFromTable(TesseractState& s, const CodeTable& table);
+
 // RESET: brings back the tesseract and codes as they were at completion, sliders at 0.
 void resetToCompletion(TesseractState& s);
 

@@ -7,6 +7,7 @@
 #include "tesseract/gui/draw.h"
 #include "tesseract/gui/grids.h"
 #include "tesseract/gui/screens.h"
+#include "toolkit/gui/message_box.h"
 
 namespace quelvarin {
 
@@ -120,6 +121,7 @@ void drawScreen(QuelvarinState& s) {
       drawCheckerScreen(s);
       break;
   }
+  if (!s.openMessage.empty()) toolkit::drawMessageBox("The file could not be opened", s.openMessage);
 }
 
 }  // namespace quelvarin

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "tesseract/core/building.h"
 #include "tesseract/core/checker.h"
 #include "tesseract/core/conformations.h"
 #include "tesseract/core/file.h"
+#include "tesseract/core/reader.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 #include "toolkit/scans.h"
 
@@ -81,7 +85,31 @@ void sliderHover(QuelvarinState& s, Screen screen) {
   }
 }
 
-enum class ClickResult { none, save, exit };
+// The tesseract of a file, completed, on the base line editor with its zero positions
+// (the editor's sliders) and numbering; scans and drags of the old one stop.
+void showOpenedTesseract(QuelvarinState& s, const tesseract::TesseractFile& file) {
+  tesseract::applyTesseractFile(s, file);
+  copyPositions(sliders(s), zeros(s));
+  for (int* p : checks(s)) *p = 0;
+  s.buildCube = 0;
+  s.scantActive = s.scanpActive = 0;
+  s.upDown = s.drag = 0;
+}
+
+toolkit::FileReader tesseractReader(QuelvarinState& s) {
+  return [&s](std::string_view text) {
+    std::string error;
+    const std::optional<tesseract::TesseractFile> file = tesseract::readTesseractFile(text, error);
+    if (file) showOpenedTesseract(s, *file);
+    return error;
+  };
+}
+
+void takeOpenResult(QuelvarinState& s, const toolkit::OpenResult& result) {
+  if (result.outcome == toolkit::OpenOutcome::failed) s.openMessage = result.message;
+}
+
+enum class ClickResult { none, save, open, exit };
 
 // A click acts on the one control drawn under it on the screen shown, and nothing else.
 ClickResult clickOn(QuelvarinState& s, Screen screen) {
@@ -106,6 +134,8 @@ ClickResult clickOn(QuelvarinState& s, Screen screen) {
         return ClickResult::exit;
       } else if (s.save0Screen) {
         return ClickResult::save;
+      } else if (s.open0Screen) {
+        return ClickResult::open;
       } else if (s.checkerScreen) {
         enterChecker(s);
       } else if (s.resetScreen) {
@@ -127,6 +157,8 @@ ClickResult clickOn(QuelvarinState& s, Screen screen) {
         return ClickResult::exit;
       } else if (s.save1Screen && s.completed) {
         return ClickResult::save;
+      } else if (s.open1Screen) {
+        return ClickResult::open;
       } else if (s.gridPosition != 0) {
         s.whichPlane[0] = (s.gridPosition - 1) % 16 + 1;
         s.whichPlane[1] = (s.gridPosition - 1) / 16 + 1;
@@ -163,7 +195,16 @@ void checkerPass(QuelvarinState& s, double now) {
 
 void advancePosition(QuelvarinState& s) { toolkit::advanceOdometer({&s.wPos, &s.xPos, &s.yPos, &s.zPos}, 16); }
 
+void openTesseractFile(QuelvarinState& s, const std::string& path) {
+  takeOpenResult(s, toolkit::openPath(path, tesseractReader(s)));
+}
+
 PassOutcome controllerPass(QuelvarinState& s, double now) {
+  // A message about a file that did not open takes the next click, and only closes.
+  if (!s.openMessage.empty() && s.click) {
+    s.openMessage.clear();
+    s.click = 0;
+  }
   if (s.buildCube != 1) s.upDown = 0;
   Screen const shown = shownScreen(s);
   ClickResult const clicked = s.click && s.pressScreen == shown ? clickOn(s, shown) : ClickResult::none;
@@ -183,6 +224,8 @@ PassOutcome controllerPass(QuelvarinState& s, double now) {
   tesseract::rollShownTesseract(s);
   // Saved last, so the file holds the tesseract as shown after this pass.
   if (clicked == ClickResult::save) save(s);
+  if (clicked == ClickResult::open)
+    takeOpenResult(s, toolkit::openFile("Quelvarinn", "Open Tesseract", tesseractReader(s)));
   return PassOutcome::carryOn;
 }
 

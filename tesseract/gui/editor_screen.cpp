@@ -24,9 +24,10 @@ void drawButtons(const QuelvarinState& s) {
   label(940, 422, 5, "RESTART");
   label(940, 382, 5, s.traditional ? "BASE LINE" : "TRADITIONAL");
   label(746, 87, 5, "SAVE");
+  label(683, 87, 5, "OPEN");
   label(926, 87, 5, "MAGIC CONSTANT");
   for (toolkit::rect const& r :
-       {s.save0Selected, s.resetSelected, s.restartSelected, s.traditionalSelected, s.checkerSelected})
+       {s.save0Selected, s.open0Selected, s.resetSelected, s.restartSelected, s.traditionalSelected, s.checkerSelected})
     draw::outline(r, draw::greenPlus);
   label(810, 330, 5, "CURRENT TESSERACT CONFORMATION");
   label(810, 200, 5, "UNIQUE TESSERACT CONFORMATION");

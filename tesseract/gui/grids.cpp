@@ -29,6 +29,8 @@ const toolkit::rectangles restartButton = button(893, 986, 442, 418);
 const toolkit::rectangles traditionalButton = button(877, 1002, 402, 378);
 const toolkit::rectangles save0Button = button(716, 774, 106, 82);
 const toolkit::rectangles save1Button = button(596, 654, 555, 531);
+const toolkit::rectangles open0Button = button(656, 710, 106, 82);
+const toolkit::rectangles open1Button = button(596, 654, 528, 504);
 const toolkit::rectangles reverseButton({870, 1010, 589, 569, 0}, 0, 5, 4, 1);
 const toolkit::rectangles typeButtons({640, 718, 293, 275, 0}, 2, 2, 13, 3);
 const toolkit::rectangles checkerButton = button(836, 1014, 106, 82);

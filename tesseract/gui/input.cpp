@@ -29,6 +29,8 @@ const Hover hovers[] = {
      &QuelvarinState::traditionalScreen},
     {&grids::save0Button, &QuelvarinState::save0Selected, &QuelvarinState::save0Screen},
     {&grids::save1Button, &QuelvarinState::save1Selected, &QuelvarinState::save1Screen},
+    {&grids::open0Button, &QuelvarinState::open0Selected, &QuelvarinState::open0Screen},
+    {&grids::open1Button, &QuelvarinState::open1Selected, &QuelvarinState::open1Screen},
     {&grids::reverseButton, &QuelvarinState::reverseSelected, &QuelvarinState::reverseScreen},
     {&grids::checkerButton, &QuelvarinState::checkerSelected, &QuelvarinState::checkerScreen},
     {&grids::changeButton, &QuelvarinState::changeSelected, &QuelvarinState::changeScreen},
@@ -62,7 +64,8 @@ void posit(QuelvarinState& s, int x, int y, int windowWidth, int windowHeight) {
 void mouse(QuelvarinState& s, bool down) {
   if (down) {
     s.pressScreen = shownScreen(s);
-    if (s.upDown != 0) s.drag = s.upDown;
+    // Over a message, a press grabs nothing: the click only closes the message.
+    if (s.upDown != 0 && s.openMessage.empty()) s.drag = s.upDown;
   } else {
     // The end of a drag is not a click: it lands on nothing it passes over.
     s.click = s.drag == 0 ? 1 : 0;

@@ -14,8 +14,10 @@
 #include "tesseract/gui/screens.h"
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
+#include "toolkit/gui/gtk_open_dialog.h"
 #include "toolkit/gui/gtk_save_dialog.h"
 #include "toolkit/gui/text_log.h"
+#include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 
 namespace {
@@ -23,6 +25,7 @@ namespace {
 // Built once at start-up (catalogue, code tree, every code offered); lives until exit.
 std::unique_ptr<quelvarin::QuelvarinState> state;
 toolkit::GtkSaveDialog saveDialog;
+toolkit::GtkOpenDialog openDialog;
 
 }  // namespace
 
@@ -34,6 +37,9 @@ int main(int argc, char** argv) {
   glEnable(GL_DEPTH_TEST);
   toolkit::setSaveDialog(&saveDialog);
   toolkit::startTextLogFromEnvironment();
+  toolkit::setOpenDialog(&openDialog);
+  // Quelvarin FILE: the saved tesseract is shown as it was saved.
+  if (commandLine.file) quelvarin::openTesseractFile(*state, *commandLine.file);
 
   toolkit::CanvasCallbacks callbacks;
   callbacks.display = [] {

@@ -27,6 +27,8 @@ void drawButtons(const QuelvarinState& s) {
     glWrite(626, 536, 5, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "SAVE");
     draw::outline(s.save1Selected, draw::greenPlus);
   }
+  glWrite(626, 509, 5, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "OPEN");
+  draw::outline(s.open1Selected, draw::greenPlus);
 }
 
 void drawTexts(const QuelvarinState& s) {

@@ -3,6 +3,8 @@
 // checker figure) and, beside them, the screen mode, the plane view, the checker's scans
 // and what the input callbacks recorded, with the highlight rect and picked value of every
 // button grid. It is large (three 16^4 tesseracts): keep it static or on the heap.
+#include <string>
+
 #include "tesseract/core/state.h"
 #include "toolkit/rectangles.h"
 
@@ -41,6 +43,9 @@ struct QuelvarinState : tesseract::TesseractState {
   int scanpActive = 0;
   double typeTimer = 0;
   double positionTimer = 0;
+
+  // A file that could not be opened and why: shown until the next click.
+  std::string openMessage;
 
   // Input: canvas position, the one-shot click, the draggable item under the mouse and
   // the item held since the button went down (0 none).
@@ -84,6 +89,10 @@ struct QuelvarinState : tesseract::TesseractState {
   int save0Screen = 0;
   toolkit::rect save1Selected = noSelection;
   int save1Screen = 0;
+  toolkit::rect open0Selected = noSelection;
+  int open0Screen = 0;
+  toolkit::rect open1Selected = noSelection;
+  int open1Screen = 0;
   toolkit::rect reverseSelected = noSelection;
   int reverseScreen = 0; // 1..4: axis w, x, y, z
   toolkit::rect checkerSelected = noSelection;

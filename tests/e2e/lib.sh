@@ -203,3 +203,29 @@ e2e_gtk_save() {  # dialog-id path [replace]
     xdotool key --window "$question" Return
   fi
 }
+
+# In the open Open chooser: show the location entry (ctrl+L), type the path and press
+# Return until the chooser goes away. The file exists, so GTK's name completion is
+# given time first (see e2e_gtk_save).
+e2e_gtk_open() {  # dialog-id path
+  local dlg=$1 path=$2 name try
+  name=$(xdotool getwindowname "$dlg" 2>/dev/null)
+  e2e_focus "$dlg"
+  xdotool key --window "$dlg" ctrl+l
+  sleep 0.2
+  xdotool key --window "$dlg" ctrl+a
+  xdotool type --delay 5 --window "$dlg" "$path"
+  sleep 0.4
+  for try in 1 2 3; do
+    xdotool key --window "$dlg" Return
+    e2e_poll "! xdotool search --onlyvisible --name '^$name\$' >/dev/null 2>&1" 2 && return 0
+  done
+  e2e_fail "the Open chooser did not take $path"
+}
+
+# The frame's text log ("x y text" lines of the latest frame), written by a program
+# started with its text log set to $E2E_TEXTS; lines holding a text, or no longer.
+E2E_TEXTS=""
+e2e_text_shown() { grep -qF -- "$1" "$E2E_TEXTS" 2>/dev/null; }
+e2e_wait_text() { e2e_poll "e2e_text_shown '$1'" || e2e_fail "the screen never showed '$1'"; }
+e2e_wait_text_gone() { e2e_poll "! e2e_text_shown '$1'" || e2e_fail "the screen still shows '$1'"; }

@@ -1,50 +1,10 @@
 #include "toolkit/gui/gtk_save_dialog.h"
 
-#include <GL/glx.h>
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-#include <cstdio>
-
-#include "toolkit/gui/queued_input.h"
+#include "toolkit/gui/gtk_dialog_support.h"
 
 namespace toolkit {
-
-namespace {
-
-bool gtkReady() {
-  static int state = -1;  // -1 not tried, 0 failed, 1 ready
-  if (state < 0) {
-    // GTK would otherwise switch the C locale and printf would write "1,5".
-    gtk_disable_setlocale();
-    state = gtk_init_check(nullptr, nullptr) ? 1 : 0;
-    if (state == 0) std::fprintf(stderr, "Save dialog unavailable: GTK could not start\n");
-  }
-  return state == 1;
-}
-
-// Without a window manager this has no visible effect, with one it keeps the
-// dialog above the GLUT window.
-void makeTransientForGlutWindow(GtkWidget* dialog) {
-  Window glutWindow = glXGetCurrentDrawable();
-  GdkDisplay* display = gdk_display_get_default();
-  if (glutWindow == 0 || display == nullptr || !GDK_IS_X11_DISPLAY(display)) return;
-  gtk_widget_realize(dialog);
-  GdkWindow* owner = gdk_x11_window_foreign_new_for_display(display, glutWindow);
-  if (owner != nullptr) {
-    gdk_window_set_transient_for(gtk_widget_get_window(dialog), owner);
-    g_object_unref(owner);
-  }
-}
-
-// Destroying is not enough: the dialog stays on screen until GTK has handled
-// the pending events.
-void closeDialog(GtkWidget* dialog) {
-  gtk_widget_destroy(dialog);
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-}
-
-}  // namespace
 
 std::optional<std::string> GtkSaveDialog::choosePath(SaveRequest const& request) {
   if (!gtkReady()) return std::nullopt;
@@ -71,7 +31,6 @@ std::optional<std::string> GtkSaveDialog::choosePath(SaveRequest const& request)
     }
   }
   closeDialog(dialog);
-  dropQueuedGlutInput();
   return chosen;
 }
 
@@ -90,7 +49,6 @@ bool GtkSaveDialog::confirmReplace(std::string const& path) {
   makeTransientForGlutWindow(question);
   bool const replace = gtk_dialog_run(GTK_DIALOG(question)) == GTK_RESPONSE_ACCEPT;
   closeDialog(question);
-  dropQueuedGlutInput();
   return replace;
 }
 
