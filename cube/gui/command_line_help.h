@@ -9,7 +9,7 @@ namespace dorvanta {
 inline constexpr toolkit::ProgramAbout about{
     .name = "dorvanta",
     .version = toolkit::suiteVersion,
-    .usage = "Usage: dorvanta [--help | --version]",
+    .usage = "Usage: dorvanta [--help | --version | FILE]",
     .help = R"(dorvanta builds an 8 x 8 x 8 magic cube of the numbers 0 to 511 (magic
 constant 2044) out of binary base lines, in one 1024 x 640 window.
 
@@ -24,6 +24,7 @@ Keys:  1 to 8, with the mouse over a coordinate in the Base Line Editor, set
        the zero position; Escape quits at once, without saving.
 File:  Save asks for a file name in a Save dialog (cubedrop.txt by default)
        and writes the cube as text with CR LF line ends.
+       Open reads it back; started with FILE, dorvanta opens it at once.
 )",
 };
 

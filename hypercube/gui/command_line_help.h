@@ -9,7 +9,7 @@ namespace sorimath {
 inline constexpr toolkit::ProgramAbout about{
     .name = "Sorimath",
     .version = toolkit::suiteVersion,
-    .usage = "Usage: Sorimath [--help | --version]",
+    .usage = "Usage: Sorimath [--help | --version | FILE]",
     .help = R"(Sorimath builds a five-dimensional magic hypercube of order 32 of the
 numbers 0 to 33554431 (magic constant 536870896) from a table of 25 rows of
 five base lines, in one 1024 x 640 window.
@@ -23,6 +23,7 @@ Mouse: VERIFY tests the rows typed so far; SEARCH, SCAN D'S, SCAN E's and
        an addition type, drag the position sliders, scan positions or types.
 File:  SAVE asks for a file name in a Save dialog (hypercubedrop.txt by
        default) and writes the hypercube as text with CR LF line ends.
+       Open reads it back; started with FILE, Sorimath opens it at once.
 )",
 };
 

@@ -9,7 +9,7 @@ namespace quelvarin {
 inline constexpr toolkit::ProgramAbout about{
     .name = "Quelvarin",
     .version = toolkit::suiteVersion,
-    .usage = "Usage: Quelvarin [--help | --version]",
+    .usage = "Usage: Quelvarin [--help | --version | FILE]",
     .help = R"(Quelvarin builds a 16 x 16 x 16 x 16 magic tesseract of the numbers 0 to
 65535 (magic constant 524280) out of binary base lines, in one 1024 x 640
 window.
@@ -24,6 +24,7 @@ Mouse: click codes and buttons; hover a code to see its 16 bits; drag base
 Keys:  Escape quits at once, without saving.
 File:  SAVE asks for a file name in a Save dialog (tesseractdrop.txt by
        default) and writes the tesseract as text with CR LF line ends.
+       Open reads it back; started with FILE, Quelvarin opens it at once.
 )",
 };
 

@@ -86,7 +86,7 @@ for program in "${programs[@]}"; do
   if [ "$status" -ne 0 ] || [ -s "$err" ]; then
     fail "$program --help: status $status, error output: $(cat "$err")"
   fi
-  [ "$(head -n1 "$out")" = "Usage: $program [--help | --version]" ] || fail "$program --help starts with '$(head -n1 "$out")'"
+  [ "$(head -n1 "$out")" = "Usage: $program [--help | --version | FILE]" ] || fail "$program --help starts with '$(head -n1 "$out")'"
   for word in "Mouse" "Keys" "Escape" "Save" ".txt" "--version"; do
     grep -qiF -- "$word" "$out" || fail "$program --help does not mention '$word'"
   done
