@@ -19,9 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 SaveDialog* installedDialog = nullptr;
+std::string latestFailure;
 
 void reportFailure(std::string const& path, std::string const& why) {
   std::fprintf(stderr, "Save failed: %s: %s\n", path.c_str(), why.c_str());
+  latestFailure = why;
 }
 
 // The mode a new file gets from open(2): 0666 less the umask.
@@ -180,5 +182,7 @@ SaveOutcome saveFile(char const* programName, char const* title, char const* def
   }
   return saveFile(*installedDialog, SaveRequest{programName, title, defaultFileName}, writer);
 }
+
+std::string notSavedNotice() { return "Not saved: " + latestFailure; }
 
 }  // namespace toolkit

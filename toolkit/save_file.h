@@ -49,6 +49,10 @@ SaveOutcome saveFile(char const* programName, char const* title, char const* def
                      FileWriter const& writer);
 void setSaveDialog(SaveDialog* dialog);
 
+// The one line a program shows after a failed save, besides the standard-error
+// line: "Not saved: " and the latest failure's reason (the system's text).
+std::string notSavedNotice();
+
 // The path that is written when the user chose `chosen`: ".txt" added to a
 // file name without an extension.
 std::string withTextExtension(std::string const& chosen);

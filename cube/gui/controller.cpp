@@ -100,8 +100,12 @@ void modifyList(DorvantaState& state) {
 
 void saveCube(DorvantaState& state) {
   cube::CubeState const& numbers = state.numbers;
-  toolkit::saveFile("Dorvanta", "Save Cube", "cubedrop.txt",
-                    [&numbers](std::ofstream& out) { cube::writeCubeToFile(out, numbers); });
+  if (toolkit::saveFile("Dorvanta", "Save Cube", "cubedrop.txt",
+                        [&numbers](std::ofstream& out) { cube::writeCubeToFile(out, numbers); }) ==
+      toolkit::SaveOutcome::failed) {
+    state.control.messageHeading = "The file could not be saved";
+    state.control.message = toolkit::notSavedNotice();
+  }
 }
 
 // The cube of a file, shown as finished on the Base Line Editor, where its zero
@@ -127,7 +131,10 @@ toolkit::FileReader cubeReader(DorvantaState& state) {
 }
 
 void takeOpenResult(DorvantaState& state, const toolkit::OpenResult& result) {
-  if (result.outcome == toolkit::OpenOutcome::failed) state.control.openMessage = result.message;
+  if (result.outcome == toolkit::OpenOutcome::failed) {
+    state.control.messageHeading = "The file could not be opened";
+    state.control.message = result.message;
+  }
 }
 
 }  // namespace
@@ -184,9 +191,9 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
   c.translate = 0;
   in.upDownSlide = 0;
   // A message about a file that did not open takes the next click, and only closes.
-  if (!c.openMessage.empty()) {
+  if (!c.message.empty()) {
     in.clickdown = 0;
-    if (in.click != 0) c.openMessage.clear();
+    if (in.click != 0) c.message.clear();
     in.click = 0;
   }
   if (in.clickdown != 0) c.pressedOn = controls::kUnclaimed;

@@ -26,7 +26,7 @@ void controllerPass(DorvantaState& state, double now, const ControllerServices& 
 
 // Opens a saved cube file ("Open" in the menu runs the Open dialog installed with
 // toolkit::setOpenDialog): its cube appears finished on the Base Line Editor; a file
-// that does not read leaves everything as it was and sets openMessage.
+// that does not read leaves everything as it was and sets message.
 void openCubeFile(DorvantaState& state, const std::string& path);
 
 // The cube may be finished: nine base cubes, no open slot, or already finished.

@@ -67,8 +67,8 @@ void displayFrame(DorvantaState& state, double now, const SymbolLists& symbols) 
   if (stage == 3) drawMagicPanel(state);
   if (state.input.bigCube != 0 && state.control.transform == 0) drawPositionSliders(state);
   cube::resetCubeSides(state.view3d);
-  if (!state.control.openMessage.empty())
-    toolkit::drawMessageBox("The file could not be opened", state.control.openMessage);
+  if (!state.control.message.empty())
+    toolkit::drawMessageBox(state.control.messageHeading, state.control.message);
 }
 
 }  // namespace dorvanta

@@ -24,8 +24,9 @@ struct ControllerState {
   int translate = 0;  // zero-position field under the mouse, 1..3
   int pressedOn = -1; // the control the last press landed on (control_ids.h)
 
-  // A file that could not be opened and why: shown until the next click.
-  std::string openMessage;
+  // A file that could not be opened or saved, and why: shown until the next click.
+  std::string messageHeading;
+  std::string message;
 
   // Finished-cube screens.
   int xpos = 0, ypos = 0, zpos = 0;                       // cell under the mouse (Transformations)

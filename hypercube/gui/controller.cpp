@@ -18,10 +18,15 @@ namespace {
 
 bool clicked(const SorimathState& state, int picked) { return state.click != 0 && picked != 0; }
 
-void saveHypercube(const SorimathState& state) {
-  toolkit::saveFile("Sorimath", "Save Hypercube", "hypercubedrop.txt", [&state](std::ofstream& out) {
-    hypercube::writeCubeToFile(out, state.showHypercube, state.alphaBaseLines);
-  });
+void saveHypercube(SorimathState& state) {
+  auto const outcome =
+      toolkit::saveFile("Sorimath", "Save Hypercube", "hypercubedrop.txt", [&state](std::ofstream& out) {
+        hypercube::writeCubeToFile(out, state.showHypercube, state.alphaBaseLines);
+      });
+  if (outcome == toolkit::SaveOutcome::failed) {
+    state.messageHeading = "The file could not be saved";
+    state.message = toolkit::notSavedNotice();
+  }
 }
 
 // The hypercube of a file, verified, on the checker screen; the searches and scans of the
@@ -49,7 +54,10 @@ toolkit::FileReader hypercubeReader(SorimathState& state) {
 }
 
 void takeOpenResult(SorimathState& state, const toolkit::OpenResult& result) {
-  if (result.outcome == toolkit::OpenOutcome::failed) state.openMessage = result.message;
+  if (result.outcome == toolkit::OpenOutcome::failed) {
+    state.messageHeading = "The file could not be opened";
+    state.message = result.message;
+  }
 }
 
 // The knob under the mouse can be grabbed by the next press. Once the mouse
@@ -125,8 +133,8 @@ void openHypercubeFile(SorimathState& state, const std::string& path) {
 PassResult controllerPass(SorimathState& state, double now) {
   // A message about a file that did not open takes the next click, and only closes; keys
   // typed meanwhile are dropped.
-  if (!state.openMessage.empty()) {
-    if (state.click != 0) state.openMessage.clear();
+  if (!state.message.empty()) {
+    if (state.click != 0) state.message.clear();
     state.click = 0;
     state.typeCode = 0;
     state.typedKeys.clear();

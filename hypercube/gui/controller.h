@@ -19,7 +19,7 @@ PassResult controllerPass(SorimathState& state, double now);
 
 // Opens a saved hypercube file (OPEN runs the Open dialog installed with
 // toolkit::setOpenDialog): its table appears verified, on the checker screen; a file
-// that does not read leaves everything as it was and sets openMessage.
+// that does not read leaves everything as it was and sets message.
 void openHypercubeFile(SorimathState& state, const std::string& path);
 
 // The checker's automatic stepping: the next sub type (then the next type), and

@@ -19,7 +19,7 @@ void posit(SorimathState& state, int x, int y, int windowWidth, int windowHeight
 void mouse(SorimathState& state, bool down) {
   if (down) {
     // Over a message, a press grabs nothing: the click only closes the message.
-    if (state.upDown != 0 && state.openMessage.empty()) state.drag = state.upDown;
+    if (state.upDown != 0 && state.message.empty()) state.drag = state.upDown;
     return;
   }
   state.click = 1;

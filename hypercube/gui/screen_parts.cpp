@@ -66,7 +66,7 @@ void drawScreen(SorimathState& state) {
   } else {
     drawEditScreen(state);
   }
-  if (!state.openMessage.empty()) toolkit::drawMessageBox("The file could not be opened", state.openMessage);
+  if (!state.message.empty()) toolkit::drawMessageBox(state.messageHeading, state.message);
 }
 
 }  // namespace sorimath

@@ -108,8 +108,9 @@ struct SorimathState : hypercube::HypercubeState {
   // Seed of the next search's random draws; each start moves it on, so every
   // run of the program proposes the same sequence for the same clicks.
   std::uint64_t searchSeed = 1;
-  // A file that could not be opened and why: shown until the next click.
-  std::string openMessage;
+  // A file that could not be opened or saved, and why: shown until the next click.
+  std::string messageHeading;
+  std::string message;
 
   // Screen: flips every frame while a search runs, to make its label blink.
   int searching = 0;

@@ -121,7 +121,7 @@ void drawScreen(QuelvarinState& s) {
       drawCheckerScreen(s);
       break;
   }
-  if (!s.openMessage.empty()) toolkit::drawMessageBox("The file could not be opened", s.openMessage);
+  if (!s.message.empty()) toolkit::drawMessageBox(s.messageHeading, s.message);
 }
 
 }  // namespace quelvarin

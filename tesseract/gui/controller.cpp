@@ -43,11 +43,15 @@ void leaveChecker(QuelvarinState& s) {
 }
 
 void save(QuelvarinState& s) {
-  toolkit::saveFile("Quelvarinn", "Save Tesseract", "tesseractdrop.txt",
-                    [&s](std::ofstream& out) {
-                      tesseract::writeCubeToFile(out, s.showTesseract, s.alphaNumCode,
-                                                 s.traditional);
-                    });
+  auto const outcome = toolkit::saveFile("Quelvarinn", "Save Tesseract", "tesseractdrop.txt",
+                                         [&s](std::ofstream& out) {
+                                           tesseract::writeCubeToFile(out, s.showTesseract, s.alphaNumCode,
+                                                                      s.traditional);
+                                         });
+  if (outcome == toolkit::SaveOutcome::failed) {
+    s.messageHeading = "The file could not be saved";
+    s.message = toolkit::notSavedNotice();
+  }
 }
 
 // Drag targets on the editor: the handle above each column of the current table, and
@@ -106,7 +110,10 @@ toolkit::FileReader tesseractReader(QuelvarinState& s) {
 }
 
 void takeOpenResult(QuelvarinState& s, const toolkit::OpenResult& result) {
-  if (result.outcome == toolkit::OpenOutcome::failed) s.openMessage = result.message;
+  if (result.outcome == toolkit::OpenOutcome::failed) {
+    s.messageHeading = "The file could not be opened";
+    s.message = result.message;
+  }
 }
 
 enum class ClickResult { none, save, open, exit };
@@ -201,8 +208,8 @@ void openTesseractFile(QuelvarinState& s, const std::string& path) {
 
 PassOutcome controllerPass(QuelvarinState& s, double now) {
   // A message about a file that did not open takes the next click, and only closes.
-  if (!s.openMessage.empty() && s.click) {
-    s.openMessage.clear();
+  if (!s.message.empty() && s.click) {
+    s.message.clear();
     s.click = 0;
   }
   if (s.buildCube != 1) s.upDown = 0;

@@ -17,7 +17,7 @@ PassOutcome controllerPass(QuelvarinState& s, double now);
 // Opens a saved tesseract file (OPEN runs the Open dialog installed with
 // toolkit::setOpenDialog): the tesseract appears completed on the base line editor with its
 // zero positions and numbering; a file that does not read leaves everything as it was and
-// sets openMessage.
+// sets message.
 void openTesseractFile(QuelvarinState& s, const std::string& path);
 
 // The odometer of the position scan: w fastest, from (15, 15, 15, 15) back to the origin.

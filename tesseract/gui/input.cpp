@@ -65,7 +65,7 @@ void mouse(QuelvarinState& s, bool down) {
   if (down) {
     s.pressScreen = shownScreen(s);
     // Over a message, a press grabs nothing: the click only closes the message.
-    if (s.upDown != 0 && s.openMessage.empty()) s.drag = s.upDown;
+    if (s.upDown != 0 && s.message.empty()) s.drag = s.upDown;
   } else {
     // The end of a drag is not a click: it lands on nothing it passes over.
     s.click = s.drag == 0 ? 1 : 0;

@@ -44,8 +44,9 @@ struct QuelvarinState : tesseract::TesseractState {
   double typeTimer = 0;
   double positionTimer = 0;
 
-  // A file that could not be opened and why: shown until the next click.
-  std::string openMessage;
+  // A file that could not be opened or saved, and why: shown until the next click.
+  std::string messageHeading;
+  std::string message;
 
   // Input: canvas position, the one-shot click, the draggable item under the mouse and
   // the item held since the button went down (0 none).

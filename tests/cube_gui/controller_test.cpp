@@ -176,6 +176,22 @@ TEST(CubeController, MenuEdgeCases) {
   EXPECT_EQ(d.quits, 1);
 }
 
+TEST(CubeController, AFailedSaveSaysSoOnScreenAndTheCubeStays) {
+  Driver d;
+  buildExampleByBaseCubes(d);
+  d.chooseFromList(3, 11);
+  cubegui_test::ScriptedSaveDialog dialog;
+  dialog.answer = ::testing::TempDir() + "no such folder/cube.txt";
+  toolkit::setSaveDialog(&dialog);
+  d.click(menuItem(1));
+  toolkit::setSaveDialog(nullptr);
+  EXPECT_EQ(d.state.control.message, "Not saved: No such file or directory");
+  EXPECT_EQ(d.state.control.cubeDone, 2);
+  d.click({600, 300});  // closes the message only
+  EXPECT_TRUE(d.state.control.message.empty());
+  EXPECT_EQ(d.state.control.cubeDone, 2);
+}
+
 TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   Driver d;
   buildExampleByBaseCubes(d);

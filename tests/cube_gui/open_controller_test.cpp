@@ -65,7 +65,7 @@ TEST(CubeOpen, EverySavedCubeOpensFinishedAndSavesTheSameBytes) {
     d.click(kOpen);
     ASSERT_EQ(dialog.requests.size(), 1u);
     EXPECT_EQ(dialog.requests[0].title, "Open Cube");
-    EXPECT_EQ(d.state.control.openMessage, "");
+    EXPECT_EQ(d.state.control.message, "");
     // The Base Line Editor, where the zero position and the numbering are shown.
     EXPECT_EQ(d.state.control.cubeDone, 2);
     EXPECT_EQ(savedThroughMenu(d), saved.bytes);
@@ -99,7 +99,7 @@ TEST(CubeOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   testing_files::ScriptedOpenDialog dialog;
   dialog.answer = writeFile("broken_cube.txt", testing_files::joined(lines));
   d.click(kOpen);
-  EXPECT_EQ(d.state.control.openMessage, "broken_cube.txt: line 12: unknown code C9");
+  EXPECT_EQ(d.state.control.message, "broken_cube.txt: line 12: unknown code C9");
   EXPECT_TRUE(std::equal(std::begin(d.state.numbers.cubArray), std::end(d.state.numbers.cubArray),
                          before.numbers.cubArray));
   EXPECT_TRUE(std::equal(std::begin(d.state.numbers.newCode), std::end(d.state.numbers.newCode),
@@ -111,7 +111,7 @@ TEST(CubeOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   // The next click only closes the message: on "Quit" it does not quit.
   d.click(menuItem(4));
   EXPECT_EQ(d.quits, 0);
-  EXPECT_EQ(d.state.control.openMessage, "");
+  EXPECT_EQ(d.state.control.message, "");
   d.click(menuItem(4));
   EXPECT_EQ(d.quits, 1);
 }
@@ -121,7 +121,7 @@ TEST(CubeOpen, CancelChangesNothingAndAnOpenListHidesOpen) {
   testing_files::ScriptedOpenDialog dialog;
   d.click(kOpen);  // the dialog answers nothing: cancelled
   EXPECT_EQ(dialog.requests.size(), 1u);
-  EXPECT_EQ(d.state.control.openMessage, "");
+  EXPECT_EQ(d.state.control.message, "");
   EXPECT_EQ(d.state.control.cubeDone, 0);
 
   // With the "Restart" list open, the place of "Open" belongs to "Base Lines".

@@ -55,7 +55,7 @@ TEST_F(CubeOpenScreen, OpenBesideSaveOnEveryScreenButUnderAnOpenList) {
 }
 
 TEST_F(CubeOpenScreen, AFileThatDidNotOpenIsExplainedInFront) {
-  d.state.control.openMessage = "broken.txt: line 12: unknown code C9";
+  d.state.control.message = "broken.txt: line 12: unknown code C9";
   frame();
   EXPECT_TRUE(shown("The file could not be opened", 512, 341));
   EXPECT_TRUE(shown("broken.txt: line 12: unknown code C9", 512, 317));

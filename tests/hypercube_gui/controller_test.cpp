@@ -137,5 +137,20 @@ TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
   toolkit::setSaveDialog(nullptr);
 }
 
+TEST(SorimathSave, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
+  Driver d;
+  d.typeValidRows(25);
+  d.click(verifyAt);
+  ScriptedSaveDialog dialog;
+  dialog.answer = (std::filesystem::temp_directory_path() / "no such folder" / "h.txt").string();
+  toolkit::setSaveDialog(&dialog);
+  d.click(saveAt);
+  toolkit::setSaveDialog(nullptr);
+  EXPECT_EQ(d.state.message, "Not saved: No such file or directory");
+  EXPECT_EQ(d.state.hyperDone, 1) << "the program goes on with the hypercube";
+  EXPECT_EQ(d.click(exitAt), PassResult::goOn) << "the next click only closes the message";
+  EXPECT_TRUE(d.state.message.empty());
+}
+
 }  // namespace
 }  // namespace sorimath::testing

@@ -64,7 +64,7 @@ TEST(SorimathOpen, SavedHypercubesOpenVerifiedOnTheCheckerAndSaveTheSameBytes) {
     d.click(openAt);
     ASSERT_EQ(dialog.requests.size(), 1u);
     EXPECT_EQ(dialog.requests[0].title, "Open Hypercube");
-    EXPECT_EQ(d.state.openMessage, "");
+    EXPECT_EQ(d.state.message, "");
     EXPECT_EQ(d.state.hyperDone, 1);
     EXPECT_EQ(d.state.good, 10);
     // The checker works on it: a 1-D line sums to the magic constant.
@@ -95,7 +95,7 @@ TEST(SorimathOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   testing_files::ScriptedOpenDialog dialog;
   dialog.answer = writeFile("broken_hypercube.txt", testing_files::joined(lines));
   d.click(openAt);
-  EXPECT_EQ(d.state.openMessage,
+  EXPECT_EQ(d.state.message,
             "broken_hypercube.txt: line 40: row 3 needs one base line of each letter A, B, C, D and E");
   EXPECT_EQ(d.state.hyperDone, 0);
   for (int r = 0; r < 25; ++r)
@@ -107,7 +107,7 @@ TEST(SorimathOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   d.typeInto(6, 0, "A0");
   EXPECT_EQ(d.state.alphaBaseLines[6][0], "");
   EXPECT_EQ(d.click(testing::exitAt), PassResult::goOn);
-  EXPECT_EQ(d.state.openMessage, "");
+  EXPECT_EQ(d.state.message, "");
   EXPECT_EQ(d.click(testing::exitAt), PassResult::quit);
 }
 

@@ -102,6 +102,16 @@ TEST_F(QuelvarinOneControl, PressAndReleaseOnDifferentScreensIsNoClick) {
   EXPECT_EQ(s().buildCube, 1);
 }
 
+TEST_F(QuelvarinOneControl, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
+  d.chooseFirstOffered(64);
+  dialog.path = (std::filesystem::temp_directory_path() / "no such folder" / "t.txt").string();
+  d.clickAt(746, 94);  // SAVE
+  EXPECT_EQ(s().message, "Not saved: No such file or directory");
+  d.clickAt(940, 430);  // RESTART's place: the click only closes the message
+  EXPECT_TRUE(s().message.empty());
+  EXPECT_EQ(s().completed, 1);
+}
+
 using QuelvarinSliderIdentity = testing::Completed;
 
 TEST_F(QuelvarinSliderIdentity, ASliderDraggedIntoTheTableNeverMovesABaseTesseract) {

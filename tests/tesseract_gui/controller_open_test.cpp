@@ -67,7 +67,7 @@ TEST_F(QuelvarinOpen, SavedTesseractsOpenOnTheEditorAndSaveTheSameBytes) {
     d.clickAt(683, 94);  // OPEN on the editor
     ASSERT_EQ(dialog.requests.size(), 1u);
     EXPECT_EQ(dialog.requests[0].title, "Open Tesseract");
-    EXPECT_EQ(s().openMessage, "");
+    EXPECT_EQ(s().message, "");
     EXPECT_EQ(shownScreen(s()), Screen::editor);
     d.pass();
     EXPECT_EQ(saveFromEditor(d), saved.bytes);
@@ -108,14 +108,14 @@ TEST_F(QuelvarinOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   testing_files::ScriptedOpenDialog dialog;
   dialog.answer = writeFile("broken_tesseract.txt", testing_files::joined(lines));
   d.clickAt(683, 94);
-  EXPECT_EQ(s().openMessage, "broken_tesseract.txt: line 12: unknown code D128");
+  EXPECT_EQ(s().message, "broken_tesseract.txt: line 12: unknown code D128");
   EXPECT_TRUE(std::equal(&s().showTesseract[0][0][0][0], &s().showTesseract[0][0][0][0] + 65536,
                          &before->showTesseract[0][0][0][0]));
   EXPECT_TRUE(std::equal(&s().rawCode[0][0], &s().rawCode[0][0] + 64, &before->rawCode[0][0]));
   EXPECT_EQ(s().xPos, 4);
   // The next click only closes the message: on EXIT it does not exit.
   EXPECT_EQ(d.clickAt(625, 94), PassOutcome::carryOn);
-  EXPECT_EQ(s().openMessage, "");
+  EXPECT_EQ(s().message, "");
   EXPECT_EQ(d.clickAt(625, 94), PassOutcome::exitProgram);
 }
 
