@@ -19,6 +19,20 @@ void glWrite(float x, float y, float z, alignment align, void* font, float* colo
 void glWrite(float x, float y, float z, alignment align, void* font, float* colour,
              std::string const& text);
 
+// Texts written while a batch is open are drawn together, in their order, when the last
+// open batch closes: one draw instead of one per text. Open one only around code that
+// draws nothing but text and changes no other drawing state, so every pixel comes out
+// as if each text had been drawn at once; flush() draws what is queued before
+// something else must be drawn.
+class TextBatch {
+ public:
+  TextBatch();
+  ~TextBatch();
+  TextBatch(TextBatch const&) = delete;
+  TextBatch& operator=(TextBatch const&) = delete;
+  void flush();
+};
+
 // What glWrite drew, for screen tests.
 struct DrawnText {
   std::string text;
