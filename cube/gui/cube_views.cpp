@@ -114,8 +114,6 @@ void spinCube(DorvantaState& state, float dt, double now) {
   }
 }
 
-void prepareNumberGlyphs() { glyphs.prepare(); }
-
 void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]) {
   cube::CubeState const& s = state.numbers;
   placeCubeNumbers(state, planes, placed);

@@ -12,8 +12,6 @@ void drawMenu(const DorvantaState& state);
 // the squares view and the position sliders.
 void runViewChange(DorvantaState& state, double now);
 void spinCube(DorvantaState& state, float dt, double now);
-// Cuts the digits for the 3-D numbers once; before the first frame is cleared.
-void prepareNumberGlyphs();
 void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]);
 void drawSquaresView(DorvantaState& state);
 void drawPositionSliders(DorvantaState& state);
