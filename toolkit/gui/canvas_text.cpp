@@ -27,9 +27,7 @@ void drawText(float x, float y, float z, alignment align, void* font, float* col
   GLint mode = GL_RENDER;
   glGetIntegerv(GL_RENDER_MODE, &mode);
   Glyph const* glyphs = mode == GL_RENDER ? fontGlyphs(font) : nullptr;
-  if (glyphs != nullptr) {
-    queueGlyphs(glyphs, text);
-  } else {
+  if (glyphs == nullptr || !queueGlyphs(glyphs, text)) {
     drawQueuedGlyphs();  // what a batch holds comes first
     for (char const* c = text; *c != '\0'; ++c) glutBitmapCharacter(font, static_cast<unsigned char>(*c));
   }

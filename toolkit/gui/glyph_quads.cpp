@@ -61,7 +61,8 @@ SavedState enterGlyphState() {
   if (s.texturing == GL_FALSE) glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, glyphTexture());
   if (s.textureEnvMode != GL_MODULATE) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  // Only the glyphs' own pixels are drawn, as with bitmaps.
+  // Only the glyphs' own pixels are drawn, as with bitmaps; the program's own alpha
+  // test was applied to each text as it was queued.
   if (s.alphaTest == GL_FALSE) glEnable(GL_ALPHA_TEST);
   glAlphaFunc(GL_GREATER, 0);
   return s;
@@ -83,16 +84,38 @@ void leaveGlyphState(SavedState const& s) {
   glTexCoord4fv(s.textureCoords);
 }
 
+// Whether the program's alpha test lets fragments of this alpha through.
+bool passesAlphaTest(float alpha) {
+  if (glIsEnabled(GL_ALPHA_TEST) == GL_FALSE) return true;
+  GLint function = GL_ALWAYS;
+  GLfloat reference = 0;
+  glGetIntegerv(GL_ALPHA_TEST_FUNC, &function);
+  glGetFloatv(GL_ALPHA_TEST_REF, &reference);
+  switch (function) {
+    case GL_NEVER: return false;
+    case GL_LESS: return alpha < reference;
+    case GL_EQUAL: return alpha == reference;
+    case GL_LEQUAL: return alpha <= reference;
+    case GL_GREATER: return alpha > reference;
+    case GL_NOTEQUAL: return alpha != reference;
+    case GL_GEQUAL: return alpha >= reference;
+    default: return true;
+  }
+}
+
 }  // namespace
 
-void queueGlyphs(Glyph const* glyphs, char const* text) {
+bool queueGlyphs(Glyph const* glyphs, char const* text) {
   GLboolean valid = GL_FALSE;
   glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
-  if (valid == GL_FALSE) return;
+  if (valid == GL_FALSE) return true;
   float raster[4], colour[4], depthRange[2];
   GLint viewport[4];
-  glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
   glGetFloatv(GL_CURRENT_RASTER_COLOR, colour);
+  // The glyphs' own pixels are told apart by alpha: a transparent text cannot be.
+  if (colour[3] <= 0) return false;
+  bool const shown = passesAlphaTest(colour[3]);
+  glGetFloatv(GL_CURRENT_RASTER_POSITION, raster);
   glGetFloatv(GL_DEPTH_RANGE, depthRange);
   glGetIntegerv(GL_VIEWPORT, viewport);
 
@@ -106,7 +129,7 @@ void queueGlyphs(Glyph const* glyphs, char const* text) {
   float pen = raster[0];
   for (char const* c = text; *c != '\0'; ++c) {
     Glyph const& g = glyphs[static_cast<unsigned char>(*c)];
-    if (g.width > 0) {
+    if (g.width > 0 && shown) {
       int const left = rasterPixel(pen) + g.left, bottom = baseline + g.bottom;
       float const x0 = deviceX(left), x1 = deviceX(left + g.width);
       float const y0 = deviceY(bottom), y1 = deviceY(bottom + g.height);
@@ -122,6 +145,7 @@ void queueGlyphs(Glyph const* glyphs, char const* text) {
   }
   glBitmap(0, 0, 0, 0, pen - raster[0], 0, nullptr);
   if (openBatches == 0) drawQueuedGlyphs();
+  return true;
 }
 
 void openGlyphBatch() { ++openBatches; }
