@@ -173,7 +173,7 @@ TEST_F(GlyphPixels, DepthTestBlendingAndAlphaTestApplyAsToBitmaps) {
 TEST_F(GlyphPixels, AStretchedWindowMovesTheTextsButNotTheirPixels) {
   // The canvas drawn into fewer pixels: raster positions fall between pixels, and some
   // a rounding error short of a pixel's edge.
-  for (auto const [width, height] : {std::pair{800, 500}, std::pair{1000, 625}, std::pair{1023, 639}}) {
+  for (auto const& [width, height] : {std::pair{800, 500}, std::pair{1000, 625}, std::pair{1023, 639}}) {
     glViewport(0, 0, width, height);
     std::vector<Text> texts;
     for (int row = 0; row < 20; ++row)

@@ -11,7 +11,9 @@ enum alignment { alignLeft = 0, alignCenter = 1, alignRight = 2 };
 // Formats one line of text printf style (at most 255 characters) and draws it in a
 // GLUT bitmap font with its baseline at (x, y, z): starting at x, centred on x or
 // ending at x by its measured width, but never starting left of the canvas edge.
-// The colour stays current after the call.
+// The characters are quads from a texture of the font's glyphs (glyph_atlas.h), with
+// the very pixels glutBitmapCharacter draws from that raster position; the raster
+// position moves on by the text's width. The colour stays current after the call.
 void glWrite(float x, float y, float z, alignment align, void* font, float* colour,
              char const* format, ...) __attribute__((format(printf, 7, 8)));
 
