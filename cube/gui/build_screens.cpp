@@ -18,6 +18,7 @@ using toolkit::alignLeft;
 
 void baseLinesScreen(const DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
+  toolkit::TextBatch texts;
   if (s.bcubenum < 9) {
     text(562, 600, 0, alignCenter, 5, yellow,
          std::string("Pick base line for ") + cube::dimensions[s.pick] + " of " +
@@ -45,6 +46,7 @@ void baseLinesScreen(const DorvantaState& state) {
       twoPartLabel(x + 22 * static_cast<float>(a), 520, 5, alignLeft, yellow,
                    cube::elemspop[s.newCode[3 * b + a]], 15);
   }
+  texts.flush();
   setColour(paleRed);
   for (int i = 0; i < cube::kCodeCount; ++i)
     quad(static_cast<float>(163 + 75 * i), 545, static_cast<float>(231 + 75 * i), 585, 0);
@@ -58,11 +60,13 @@ void baseLinesScreen(const DorvantaState& state) {
 void arrayOptionList(const DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
   int const slot = s.freezeelem - 12, b = slot / 3, a = slot % 3;
+  toolkit::TextBatch texts;
   for (int i = 0; i < cube::kSlotCount; ++i) {
     float const x = static_cast<float>(187 + 80 * b + 31 * (i % 4));
     float const y = static_cast<float>(620 - 37 * a - 25 * (i / 4));
     twoPartLabel(x, y, 25, alignCenter, s.onoff[i] == 0 ? gray : black, cube::elemspop[i]);
   }
+  texts.flush();
   int const elem = state.control.elem;
   if (elem > 39) {
     int const i = elem - 40;
@@ -81,34 +85,37 @@ void arrayScreen(DorvantaState& state) {
   ControllerState& c = state.control;
   InputState& in = state.input;
   if (c.popups == 1 && c.popDrag == 0 && s.freezeelem != 0) arrayOptionList(state);
-  const char* const heads[3] = {"row", "column", "pillar"};
-  for (int a = 0; a < 3; ++a)
-    text(160, static_cast<float>(597 - 37 * a), 10, alignCenter, 7, yellow, heads[a]);
-  if (c.reverse != 0) {
-    std::string const axis = cube::dimensions[c.reverse - 1];
-    const std::string help[6] = {"Reverse", axis + " code.", "Zero will be", "transposed",
-                                 "back to initial", axis + " point."};
-    for (int k = 0; k < 6; ++k)
-      text(975, static_cast<float>(620 - 20 * k), 10, alignCenter, 7, yellow, help[k]);
-  }
-  for (int b = 0; b < 9; ++b)
-    text(static_cast<float>(235 + 80 * b), 624, 5, alignCenter, 7, yellow, format("%d", 256 >> b));
-  for (int b = 0; b < 9; ++b)
-    for (int a = 0; a < 3; ++a) {
-      int const slot = s.newCode[3 * b + a];
-      float x = static_cast<float>(235 + 80 * b);
-      float y = static_cast<float>(601 - 37 * a);
-      if (in.drag >= 1 && in.drag <= 9 && in.drag - 1 == b) {
-        x = static_cast<float>(std::clamp(in.mousex - 3, 235, 875));
-        c.popDrag = 1;
-      }
-      if (in.drag >= 10 && in.drag - 10 == a) {
-        y = static_cast<float>(std::clamp(in.mousey - 3, 527, 601));
-        c.popDrag = 1;
-      }
-      text(x, y, 5, alignCenter, 8, black, cube::elemspop[slot]);
-      text(x, y - 13, 5, alignCenter, 7, black, cube::popcodes[slot]);
+  {
+    toolkit::TextBatch texts;
+    const char* const heads[3] = {"row", "column", "pillar"};
+    for (int a = 0; a < 3; ++a)
+      text(160, static_cast<float>(597 - 37 * a), 10, alignCenter, 7, yellow, heads[a]);
+    if (c.reverse != 0) {
+      std::string const axis = cube::dimensions[c.reverse - 1];
+      const std::string help[6] = {"Reverse", axis + " code.", "Zero will be", "transposed",
+                                   "back to initial", axis + " point."};
+      for (int k = 0; k < 6; ++k)
+        text(975, static_cast<float>(620 - 20 * k), 10, alignCenter, 7, yellow, help[k]);
     }
+    for (int b = 0; b < 9; ++b)
+      text(static_cast<float>(235 + 80 * b), 624, 5, alignCenter, 7, yellow, format("%d", 256 >> b));
+    for (int b = 0; b < 9; ++b)
+      for (int a = 0; a < 3; ++a) {
+        int const slot = s.newCode[3 * b + a];
+        float x = static_cast<float>(235 + 80 * b);
+        float y = static_cast<float>(601 - 37 * a);
+        if (in.drag >= 1 && in.drag <= 9 && in.drag - 1 == b) {
+          x = static_cast<float>(std::clamp(in.mousex - 3, 235, 875));
+          c.popDrag = 1;
+        }
+        if (in.drag >= 10 && in.drag - 10 == a) {
+          y = static_cast<float>(std::clamp(in.mousey - 3, 527, 601));
+          c.popDrag = 1;
+        }
+        text(x, y, 5, alignCenter, 8, black, cube::elemspop[slot]);
+        text(x, y - 13, 5, alignCenter, 7, black, cube::popcodes[slot]);
+      }
+  }
   if (in.drag != 0) {
     in.drag = arrayDragStep(s, in.drag, in.mousex, in.mousey);
   } else {
@@ -147,6 +154,7 @@ void arrayScreen(DorvantaState& state) {
 
 void baseCubesScreen(const DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
+  toolkit::TextBatch texts;
   for (int i = 0; i < cube::kConformationCount; ++i)
     text(static_cast<float>(164 + 53 * (i % 16)), static_cast<float>(623 - 21 * (i / 16)), 5,
          alignLeft, 4, s.onoff[i] == 0 ? gray : black, state.fullCodeArray[i / 16][i % 16]);
@@ -165,6 +173,7 @@ void baseCubesScreen(const DorvantaState& state) {
   } else if (startups == 0) {
     text(80, 615, 0, alignCenter, 7, yellow, "MAGIC CUBE MADE");
   }
+  texts.flush();
   setColour(paleRed);
   for (int i = 0; i < cube::kConformationCount; ++i)
     quad(static_cast<float>(163 + 53 * (i % 16)), static_cast<float>(619 - 21 * (i / 16)),

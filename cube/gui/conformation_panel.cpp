@@ -18,6 +18,7 @@ using toolkit::alignCenter;
 using toolkit::alignRight;
 
 void headings(const DorvantaState& state) {
+  toolkit::TextBatch texts;
   const char* const axes[3] = {"row", "column", "pillar"};
   for (int a = 0; a < 3; ++a) text(208, static_cast<float>(582 - 20 * a), 25, alignRight, 7, yellow, axes[a]);
   text(360, 620, 25, alignCenter, 7, yellow, "BASE CUBE CONFORMATION");
@@ -32,6 +33,7 @@ void headings(const DorvantaState& state) {
 void table(DorvantaState& state) {
   cube::CubeState& s = state.numbers;
   InputState& in = state.input;
+  toolkit::TextBatch texts;
   for (int b = 0; b < 9; ++b)
     for (int a = 0; a < 3; ++a) {
       float x = static_cast<float>(248 + 29 * b), y = static_cast<float>(580 - 20 * a);
@@ -39,6 +41,7 @@ void table(DorvantaState& state) {
       if (in.drag == a + 10) y = static_cast<float>(std::clamp(in.mousey - 3, 540, 580));
       text(x, y, 25, alignCenter, 7, yellow, cube::elemspop[s.newCode[3 * b + a]]);
     }
+  texts.flush();
   in.drag = editorDragStep(s, in.drag, in.mousex, in.mousey);
   setColour(black);
   if (in.upDown >= 1 && in.upDown <= 9 && in.drag == 0)
@@ -77,6 +80,7 @@ void reverseAndPosition(const DorvantaState& state) {
   }
   for (int a = 0; a < 3; ++a) ellipse(650, static_cast<float>(584 - 20 * a), 15, 9, 20);
 
+  toolkit::TextBatch texts;
   text(832, 620, 25, alignCenter, 7, yellow, "UNIQUE CUBE CONFORMATION");
   for (int b = 0; b < 9; ++b)
     for (int a = 0; a < 3; ++a)

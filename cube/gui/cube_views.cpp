@@ -89,13 +89,13 @@ void runViewChange(DorvantaState& state, double now) {
   drawPlaced();
 }
 
-void prepareNumberGlyphs() { glyphs.prepare(); }
 
 void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]) {
   cube::CubeState const& s = state.numbers;
   placeCubeNumbers(state, planes, placed);
   drawPlaced();
   if (!reversalShown(state)) releaseFinishedSymbol(state, true);
+  toolkit::TextBatch texts;
   if (state.control.cubeDone == 3)
     for (const PlacedNumber& number : placed)
       if (inAdditionSet(s, number.cell % 8, (number.cell / 8) % 8, number.cell / 64))
@@ -108,6 +108,7 @@ void drawSquaresView(DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
   ControllerState const& c = state.control;
   bool const reversal = c.cubeDone != 0 && reversalShown(state);
+  toolkit::TextBatch texts;  // the 520 numbers and labels in one draw
   for (int l = 0; l < 8; ++l) {
     int const q = l % 4, r = l / 4;
     text(static_cast<float>(14 + 256 * q), static_cast<float>(492 - 256 * r), 5,
@@ -121,6 +122,7 @@ void drawSquaresView(DorvantaState& state) {
         text(x, y, 5, toolkit::alignCenter, 7, reversal ? blue : black, format("%d", value));
         if (c.cubeDone == 1 && c.cubShift == 1 && state.input.freezeSymbol == 0 && c.xpos == k &&
             c.ypos == j && c.zpos == l) {
+          texts.flush();
           setColour(greenPlus);
           lineLoop(x - 15, y - 9, x + 14, y + 20, 0);
         }
@@ -128,6 +130,7 @@ void drawSquaresView(DorvantaState& state) {
           text(x, y, 15, toolkit::alignCenter, 7, blue, format("%d", s.bitCode + s.cubArray[n]));
       }
   }
+  texts.flush();
   releaseFinishedSymbol(state, false);
   drawSquares(1);
   state.animation.backtosquares = 0;
@@ -136,10 +139,12 @@ void drawSquaresView(DorvantaState& state) {
 void drawPositionSliders(DorvantaState& state) {
   InputState const& in = state.input;
   ControllerState& c = state.control;
+  toolkit::TextBatch scales;
   for (int column = 0; column < 3; ++column)
     for (int i = 0; i < 8; ++i)
       text(static_cast<float>(75 + 50 * column), static_cast<float>(405 - 18 * i), 0,
            toolkit::alignCenter, 7, yellow, format("%d", i + 1));
+  scales.flush();
   int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
   bool const inDragRegion =
       in.mousex >= 46 && in.mousex <= 164 && in.mousey >= 287 && in.mousey <= 411;

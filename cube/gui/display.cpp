@@ -40,7 +40,6 @@ void boxPlanes(DorvantaState& state, cube::plane planes[6]) {
 }  // namespace
 
 void displayFrame(DorvantaState& state, double now, const SymbolLists& symbols) {
-  prepareNumberGlyphs();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_MODELVIEW);
   // The first frame has a huge step, which brings every animation to rest at once.

@@ -24,6 +24,7 @@ constexpr float kTypeLabelAt[20][2] = {
 
 void eightValues(const DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
+  toolkit::TextBatch texts;
   text(975, 280, 25, alignRight, 8, yellow, format("sum = %d", s.additionSum));
   text(880, 465, 25, alignCenter, 8, yellow, "x - y - z");
   for (int i = 0; i < 8; ++i) {
@@ -56,6 +57,7 @@ void drawMagicPanel(const DorvantaState& state) {
   setColour(greenPlus);
   if (c.scant != 0) lineLoop(60, 222, 160, 248, 0);
   if (c.scanp != 0) lineLoop(48, 172, 172, 198, 0);
+  toolkit::TextBatch texts;
   text(900, 620, 25, alignCenter, 8, yellow, "sub type");
   int const subTypes = cube::subTypeCounts[c.checkType];
   for (int i = 0; i < subTypes; ++i)
@@ -63,6 +65,7 @@ void drawMagicPanel(const DorvantaState& state) {
          cube::subTypeLabels[c.checkType][i]);
   for (int t = 0; t < cube::kCheckTypeCount; ++t)
     text(kTypeLabelAt[t][0], kTypeLabelAt[t][1], 25, alignCenter, 7, yellow, cube::typeLabels[t]);
+  texts.flush();
   setColour(greenPlus);
   outline(checkText[c.checkType]);
   outline(orientationText[c.orientationType]);

@@ -11,8 +11,6 @@ void drawMenu(const DorvantaState& state);
 // The moving parts of a frame: the view change, the spin, the 3-D numbers, the
 // squares view and the position sliders.
 void runViewChange(DorvantaState& state, double now);
-// Cuts the digits for the 3-D numbers once; before the first frame is cleared.
-void prepareNumberGlyphs();
 void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]);
 void drawSquaresView(DorvantaState& state);
 void drawPositionSliders(DorvantaState& state);

@@ -17,6 +17,7 @@ using toolkit::alignLeft;
 using toolkit::alignRight;
 
 void buttonTexts(const DorvantaState& state) {
+  toolkit::TextBatch texts;
   text(230, 610, 0, alignLeft, 8, yellow,
        state.input.bigCube == 0 ? "Change to Big Cube!" : "Convert to Squares!");
   text(230, 580, 0, alignLeft, 8, yellow, "Rotate Clockwise");

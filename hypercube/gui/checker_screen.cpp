@@ -26,6 +26,7 @@ void scanButtons(const SorimathState& state) {
 
 void sliderScales() {
   static const char* const names[5] = {"v pos", "w pos", "x pos", "y pos", "z pos"};
+  toolkit::TextBatch texts;
   glWrite(512, 500, 0, alignCenter, h18, yellow, "Position Sliders");
   for (int k = 0; k < 5; ++k) {
     glWrite(at(412, 50, k), 475, 0, alignCenter, h12, yellow, "%s", names[k]);
@@ -36,6 +37,7 @@ void sliderScales() {
 }
 
 void lineCells(const SorimathState& state) {
+  toolkit::TextBatch texts;
   glWrite(840, 610, 0, alignCenter, h18, yellow, "Values");
   glWrite(940, 610, 0, alignCenter, h12, yellow, "v--w--x--y--z");
   for (int j = 0; j < 32; ++j) {
@@ -66,6 +68,7 @@ void typeBox(const SorimathState& state) {
 }
 
 void typeLists(const SorimathState& state) {
+  toolkit::TextBatch texts;
   glWrite(715, 590, 5, alignCenter, h12, yellow, "ADDITION TYPES");
   for (int t = 0; t < hypercube::additionTypes; ++t) {
     glWrite(715, at(570, -18, t), 5, alignCenter, h12, yellow, "%s", hypercube::additionTypeLabels[t]);

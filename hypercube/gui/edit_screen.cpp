@@ -33,6 +33,7 @@ void candidateList(const SorimathState& state) {
   if (state.headings == 0) tableLabels(744, 692);
   glColor4fv(ghost);
   potGridButtons.draw();
+  toolkit::TextBatch texts;
   for (int r = 0; r < 25; ++r) {
     for (int c = 0; c < 5; ++c) {
       glWrite(743.0f + 50.0f * static_cast<float>(c), 561.0f - 20.0f * static_cast<float>(r), 5,

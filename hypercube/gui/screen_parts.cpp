@@ -20,6 +20,7 @@ void outline(const toolkit::rect& highlight) {
 }
 
 void tableLabels(float headingX, float rowNumberX) {
+  toolkit::TextBatch texts;
   for (int c = 0; c < 5; ++c) {
     glWrite(headingX + 50.0f * static_cast<float>(c), 582, 5, alignCenter, h12, yellow,
             "%s", dimensions[c]);
@@ -43,6 +44,7 @@ void drawFrame(const SorimathState& state) {
   tableLabels(112, 60);
   glColor4fv(ghost);
   codeGridButtons.draw();
+  toolkit::TextBatch texts;
   for (int r = 0; r < 25; ++r) {
     for (int c = 0; c < 5; ++c) {
       if (state.baseLineAlpha[r][c] == 0) continue;
@@ -51,6 +53,7 @@ void drawFrame(const SorimathState& state) {
     }
   }
   glWrite(512, 550, 5, alignCenter, h18, yellow, "EXIT");
+  texts.flush();
   outline(state.exitSelected);
   glWrite(587, 50, 5, alignCenter, h18, yellow, "OPEN");
   outline(state.openSelected);

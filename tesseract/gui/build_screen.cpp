@@ -25,6 +25,7 @@ constexpr char dimensions[] = "wxyz";
 int axisOf(char letter) { return letter - 'w'; }
 
 void drawCodeLabels(const QuelvarinState& s) {
+  toolkit::TextBatch texts;
   for (int i = 0; i < 11; ++i) {
     float* colour = s.onoff[static_cast<std::size_t>(i)] ? draw::black : draw::gray;
     std::string const& name = tesseract::elements[static_cast<std::size_t>(i)];
@@ -59,6 +60,7 @@ void drawBigSquare(const QuelvarinState& s) {
   cell[axisOf(s.newDimensions[2])] = s.whichPlane[0] - 1;
   cell[axisOf(s.newDimensions[3])] = s.whichPlane[1] - 1;
   int const columnAxis = axisOf(s.newDimensions[0]), rowAxis = axisOf(s.newDimensions[1]);
+  toolkit::TextBatch texts;
   for (int r = 0; r < 16; ++r) {
     cell[rowAxis] = r;
     for (int c = 0; c < 16; ++c) {
@@ -68,6 +70,7 @@ void drawBigSquare(const QuelvarinState& s) {
               "%d", value);
     }
   }
+  texts.flush();
   draw::setColour(draw::paleYellow);
   grids::bigSquare.draw();
   draw::outline(s.changeSelected, draw::greenPlus);
@@ -87,17 +90,20 @@ void drawBuildFrame(const QuelvarinState& s) {
 }
 
 void drawChoosingPanel(const QuelvarinState& s) {
-  glWrite(802, 600, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow,
-          "Pick code for %c axis of %s base tesseract!", dimensions[s.pick], cubeNumber[s.baseCubeNumber]);
-  for (int j = 0; j < 4; ++j)
-    glWrite(25, fl(625 - 13 * j), 5, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow, "%c", dimensions[j]);
-  for (int i = 0; i <= s.baseCubeNumber && i < 16; ++i) {
-    int const shown = i < s.baseCubeNumber ? 4 : s.pick;
-    for (int j = 0; j < shown; ++j)
-      glWrite(fl(50 + 34 * i), fl(625 - 13 * j), 5, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow,
-              s.alphaNumCode[i][j]);
+  {
+    toolkit::TextBatch texts;
+    glWrite(802, 600, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow,
+            "Pick code for %c axis of %s base tesseract!", dimensions[s.pick], cubeNumber[s.baseCubeNumber]);
+    for (int j = 0; j < 4; ++j)
+      glWrite(25, fl(625 - 13 * j), 5, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow, "%c", dimensions[j]);
+    for (int i = 0; i <= s.baseCubeNumber && i < 16; ++i) {
+      int const shown = i < s.baseCubeNumber ? 4 : s.pick;
+      for (int j = 0; j < shown; ++j)
+        glWrite(fl(50 + 34 * i), fl(625 - 13 * j), 5, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow,
+                s.alphaNumCode[i][j]);
+    }
+    drawCodeLabels(s);
   }
-  drawCodeLabels(s);
   draw::setColour(draw::paleRed);
   grids::abcCodes.draw();
   grids::dCodes.draw();

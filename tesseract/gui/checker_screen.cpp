@@ -17,6 +17,7 @@ namespace {
 
 void drawValues(const QuelvarinState& s) {
   void* const font = GLUT_BITMAP_HELVETICA_12;
+  toolkit::TextBatch texts;
   glWrite(895, 612, 0, alignCenter, font, draw::yellow, "Values");
   glWrite(970, 612, 0, alignCenter, font, draw::yellow, "w-x-y-z");
   for (int k = 0; k < 16; ++k) {
@@ -34,6 +35,7 @@ void drawButtons(const QuelvarinState& s) {
   auto label = [](float x, float y, const char* text) {
     glWrite(x, y, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "%s", text);
   };
+  toolkit::TextBatch texts;
   label(670, 330, "scan");
   label(670, 310, "types");
   label(770, 330, "scan");
@@ -41,11 +43,13 @@ void drawButtons(const QuelvarinState& s) {
   label(870, 330, "base line");
   label(870, 310, "editor");
   label(970, 320, "EXIT");
+  texts.flush();
   for (toolkit::rect const& r : {s.exit2Selected, s.scantSelected, s.scanpSelected, s.editorSelected})
     draw::outline(r);  // in the current colour, the labels' yellow
 }
 
 void drawTypes(const QuelvarinState& s) {
+  toolkit::TextBatch texts;
   glWrite(970, 280, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "sub type");
   auto const& labels = tesseract::subTypeLabels(s.type);
   for (std::size_t n = 0; n < labels.size(); ++n)
@@ -54,6 +58,7 @@ void drawTypes(const QuelvarinState& s) {
   for (int t = 0; t < tesseract::typeCount; ++t)
     glWrite(fl(679 + 80 * (t % 3)), fl(280 - 20 * (t / 3)), 5, alignCenter, GLUT_BITMAP_TIMES_ROMAN_10,
             draw::yellow, tesseract::typeNames()[static_cast<std::size_t>(t)]);
+  texts.flush();
   bool const overTypes = s.mousex >= 640 && s.mousex <= 878 && s.mousey > 34 && s.mousey < 294;
   toolkit::rect r = s.typeSelected;
   if (!overTypes) {

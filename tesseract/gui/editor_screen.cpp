@@ -19,6 +19,7 @@ void drawButtons(const QuelvarinState& s) {
   auto label = [](float x, float y, float z, const char* text) {
     glWrite(x, y, z, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "%s", text);
   };
+  toolkit::TextBatch texts;
   label(299, 600, 0, "MAGIC TESSERACT COMPLETED");
   label(940, 462, 5, "RESET");
   label(940, 422, 5, "RESTART");
@@ -26,6 +27,7 @@ void drawButtons(const QuelvarinState& s) {
   label(746, 87, 5, "SAVE");
   label(683, 87, 5, "OPEN");
   label(926, 87, 5, "MAGIC CONSTANT");
+  texts.flush();
   for (toolkit::rect const& r :
        {s.save0Selected, s.open0Selected, s.resetSelected, s.restartSelected, s.traditionalSelected, s.checkerSelected})
     draw::outline(r, draw::greenPlus);
@@ -35,6 +37,7 @@ void drawButtons(const QuelvarinState& s) {
 
 void drawCurrentTable(const QuelvarinState& s) {
   bool const held = s.drag != 0 && s.mousey < 330;
+  toolkit::TextBatch texts;
   for (int i = 0; i < 16; ++i)
     for (int j = 0; j < 4; ++j) {
       float x = fl(605 + 26 * i), y = fl(290 - 18 * j);
@@ -64,8 +67,10 @@ void drawHandles(const QuelvarinState& s) {
 void drawReverseButtons(const QuelvarinState& s) {
   const char* const labels[4] = {"reverse row codes", "reverse column codes", "reverse pillar codes",
                                  "reverse file codes"};
+  toolkit::TextBatch texts;
   for (int a = 0; a < 4; ++a)
     glWrite(940, fl(575 - 25 * a), 5, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow, "%s", labels[a]);
+  texts.flush();
   draw::outline(s.reverseSelected, draw::yellow);
   if (s.reverseScreen >= 1) {
     float const a = fl(s.reverseScreen);
@@ -74,6 +79,7 @@ void drawReverseButtons(const QuelvarinState& s) {
 }
 
 void drawUniqueTable(const QuelvarinState& s) {
+  toolkit::TextBatch texts;
   for (int i = 0; i < 16; ++i)
     for (int j = 0; j < 4; ++j)
       glWrite(fl(605 + 26 * i), fl(175 - 18 * j), 5, alignCenter, GLUT_BITMAP_HELVETICA_10, draw::yellow,
@@ -83,6 +89,7 @@ void drawUniqueTable(const QuelvarinState& s) {
 }  // namespace
 
 void drawSliderPanel(QuelvarinState& s, const char* title, float titleX, const char* sliderTitle) {
+  toolkit::TextBatch texts;
   glWrite(titleX, 610, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "%s", title);
   glWrite(745, 580, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "%s", sliderTitle);
   const char* const heads[4] = {"w pos", "x pos", "y pos", "z pos"};
@@ -92,6 +99,7 @@ void drawSliderPanel(QuelvarinState& s, const char* title, float titleX, const c
     glWrite(x, 560, 0, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow, "%s", heads[k]);
     for (int n = 0; n < 16; ++n)
       glWrite(x, fl(545 - 12 * n), 0, alignCenter, GLUT_BITMAP_TIMES_ROMAN_10, draw::yellow, "%d", n + 1);
+    texts.flush();
     if (positionSliderHeld(s, k + 1)) {
       draw::triangle(x0, fl(clampTo(s.mousey + 6, 374, 554)), x0 + 20, fl(clampTo(s.mousey, 368, 548)), x0,
                      fl(clampTo(s.mousey - 6, 362, 542)), 0, draw::yellow);

@@ -36,6 +36,7 @@ void drawTexts(const QuelvarinState& s) {
   auto note = [](float x, float y, const char* format, char letter) {
     glWrite(x, y, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow, format, letter);
   };
+  toolkit::TextBatch texts;
   glWrite(700, 600, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow, "Change the axis for the big square's row.");
   glWrite(700, 580, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow,
           "Change the axis for the big square's column.");
@@ -67,6 +68,7 @@ void drawGridAndLetters(const QuelvarinState& s) {
             (g - 1) % 16 + 1, (g - 1) / 16 + 1);
     draw::fill(r.left - 10, r.right + 10, r.bottom + 20, r.bottom, 10, draw::gray);
   }
+  toolkit::TextBatch letters;
   for (int k = 0; k < 4; ++k) {
     float const y = s.drag == k + 1 ? fl(clampTo(s.mousey - 4, 538, 598)) : fl(598 - 20 * k);
     glWrite(680, y, 15, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "%c", s.newDimensions[k]);

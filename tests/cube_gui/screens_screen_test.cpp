@@ -63,6 +63,7 @@ class CubeScreens : public ::testing::Test {
     int const w = right - left + 1, h = top - bottom + 1;
     std::vector<unsigned char> rgb(static_cast<size_t>(w * h * 3));
     glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);  // rows packed tight, as the buffer is sized
     glReadPixels(left, bottom, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     int count = 0;
     for (size_t i = 0; i < rgb.size(); i += 3)

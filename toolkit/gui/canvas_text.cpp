@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "toolkit/gui/glyph_quads.h"
+
 namespace toolkit {
 
 namespace {
@@ -21,7 +23,14 @@ void drawText(float x, float y, float z, alignment align, void* font, float* col
   float startX = x - offset;
   if (startX < 0) startX = 0;
   glRasterPos3f(startX, y, z);
-  for (char const* c = text; *c != '\0'; ++c) glutBitmapCharacter(font, static_cast<unsigned char>(*c));
+  // Selection and feedback see the characters as GLUT draws them.
+  GLint mode = GL_RENDER;
+  glGetIntegerv(GL_RENDER_MODE, &mode);
+  Glyph const* glyphs = mode == GL_RENDER ? fontGlyphs(font) : nullptr;
+  if (glyphs == nullptr || !queueGlyphs(glyphs, text)) {
+    drawQueuedGlyphs();  // what a batch holds comes first
+    for (char const* c = text; *c != '\0'; ++c) glutBitmapCharacter(font, static_cast<unsigned char>(*c));
+  }
   glPopMatrix();
   if (textObserver) {
     textObserver(DrawnText{text, x, y, z, startX, align, font,
@@ -45,6 +54,12 @@ void glWrite(float x, float y, float z, alignment align, void* font, float* colo
              std::string const& text) {
   drawText(x, y, z, align, font, colour, text.substr(0, 255).c_str());
 }
+
+TextBatch::TextBatch() { openGlyphBatch(); }
+
+TextBatch::~TextBatch() { closeGlyphBatch(); }
+
+void TextBatch::flush() { drawQueuedGlyphs(); }
 
 void setTextObserver(std::function<void(DrawnText const&)> observer) {
   textObserver = std::move(observer);

@@ -12,12 +12,12 @@ void listRect(rect r) {
   glVertex3f(r.left, r.top, r.z);
 }
 
+// All cells in one draw: the same quads in the same order as one draw each, far
+// cheaper for the software renderer on grids of hundreds of cells.
 void rectangles::draw() const {
-  for (rect const& quad : quads()) {
-    glBegin(GL_QUADS);
-    listRect(quad);
-    glEnd();
-  }
+  glBegin(GL_QUADS);
+  for (rect const& quad : quads()) listRect(quad);
+  glEnd();
 }
 
 }  // namespace toolkit

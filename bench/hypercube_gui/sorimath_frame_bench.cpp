@@ -1,0 +1,62 @@
+// Frame times of Sorimath's display under the real OpenGL (run under Xvfb; software
+// rendering there), one benchmark per screen: the edit screen empty and with the whole
+// table typed, and the magic-sum checker of a verified hypercube. See frame_bench.h.
+#include <GL/freeglut.h>
+
+#include <functional>
+#include <memory>
+
+#include "bench/frame_bench.h"
+#include "hypercube/core/generator.h"
+#include "hypercube/gui/screen_parts.h"
+#include "tests/hypercube_gui/sorimath_driver.h"
+#include "toolkit/gui/canvas_window.h"
+
+namespace {
+
+using sorimath::testing::Driver;
+
+// A screen reached by what a person does (`reach`, once, on first use), drawn as the
+// program's display callback draws it.
+framebench::Frame screen(std::function<void(Driver&)> reach) {
+  struct Held {
+    std::unique_ptr<Driver> driver;
+  };
+  auto held = std::make_shared<Held>();
+  return [held, reach](double) {
+    if (!held->driver) {
+      held->driver = std::make_unique<Driver>();
+      reach(*held->driver);
+    }
+    sorimath::drawScreen(held->driver->state);
+  };
+}
+
+void addScreens() {
+  using sorimath::testing::additionType;
+  using sorimath::testing::nowhere;
+  using sorimath::testing::verifyAt;
+  framebench::addScreen("EditScreenEmpty", screen([](Driver& d) { d.pass(); }));
+  framebench::addScreen("EditScreenTyped", screen([](Driver& d) {
+                          d.typeValidRows(25);
+                          d.point(nowhere);
+                          d.pass();
+                        }));
+  framebench::addScreen("Checker", screen([](Driver& d) {
+                          d.typeValidRows(25);
+                          d.click(verifyAt);
+                          d.click(additionType(1));
+                          d.point(nowhere);
+                          d.pass();
+                        }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  hypercube::generatorInitialize();
+  toolkit::openCanvasWindow(argc, argv, "sorimath_frame_bench");
+  toolkit::canvasProjection(1024, 640);
+  addScreens();
+  return framebench::run("sorimath", argc, argv);
+}

@@ -1,0 +1,72 @@
+// Frame times of Quelvarin's display under the real OpenGL (run under Xvfb; software
+// rendering there), one benchmark per screen: the build screen at the start and half
+// way with a code's tooltip, the base line editor, the plane view and the checker of a
+// completed tesseract. See frame_bench.h.
+#include <GL/freeglut.h>
+
+#include <functional>
+#include <memory>
+
+#include "bench/frame_bench.h"
+#include "tesseract/gui/screens.h"
+#include "tests/tesseract_gui/quelvarin_driver.h"
+#include "toolkit/gui/canvas_window.h"
+
+namespace {
+
+using quelvarin::testing::Driver;
+
+// A screen reached by what a person does (`reach`, once, on first use), drawn as the
+// program's display callback draws it.
+framebench::Frame screen(std::function<void(Driver&)> reach) {
+  struct Held {
+    std::unique_ptr<Driver> driver;
+  };
+  auto held = std::make_shared<Held>();
+  return [held, reach](double) {
+    if (!held->driver) {
+      held->driver = std::make_unique<Driver>();
+      reach(*held->driver);
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    quelvarin::drawScreen(held->driver->s());
+  };
+}
+
+void completed(Driver& d) { d.chooseFirstOffered(64); }
+
+void addScreens() {
+  framebench::addScreen("BuildScreenStart", screen([](Driver& d) { d.pass(); }));
+  framebench::addScreen("BuildScreenHalfWay", screen([](Driver& d) {
+                          d.chooseFirstOffered(30);
+                          int x, y;
+                          Driver::codeButton(d.firstOffered(), x, y);
+                          d.moveTo(x, y);  // its tooltip
+                          d.pass();
+                        }));
+  framebench::addScreen("BaseLineEditor", screen([](Driver& d) {
+                          completed(d);
+                          d.pass();
+                        }));
+  framebench::addScreen("PlaneView", screen([](Driver& d) {
+                          completed(d);
+                          d.s().buildCube = 1;
+                          d.moveTo(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);  // a plane's tooltip
+                          d.pass();
+                        }));
+  framebench::addScreen("Checker", screen([](Driver& d) {
+                          completed(d);
+                          d.clickAt(925, 94);  // MAGIC CONSTANT
+                        }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  toolkit::openCanvasWindow(argc, argv, "quelvarin_frame_bench");
+  glEnable(GL_DEPTH_TEST);
+  toolkit::canvasProjection(1024, 640);
+  addScreens();
+  return framebench::run("quelvarin", argc, argv);
+}
