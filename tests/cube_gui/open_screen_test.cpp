@@ -55,6 +55,7 @@ TEST_F(CubeOpenScreen, OpenBesideSaveOnEveryScreenButUnderAnOpenList) {
 }
 
 TEST_F(CubeOpenScreen, AFileThatDidNotOpenIsExplainedInFront) {
+  d.state.control.messageHeading = "The file could not be opened";
   d.state.control.message = "broken.txt: line 12: unknown code C9";
   frame();
   EXPECT_TRUE(shown("The file could not be opened", 512, 341));
