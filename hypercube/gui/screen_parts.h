@@ -9,10 +9,10 @@
 // the frame (titles, the base-line table, EXIT).
 namespace sorimath {
 
-inline float yellow[4] = {1, 1, 0, 1};
-inline float ghost[4] = {0.255f, 0.38f, 0.45f, 1};
-inline float greenPlus[4] = {0, 1, 0, 1};
-inline float paleYellow[4] = {1, 1, 0.85f, 1};
+inline constexpr float yellow[4] = {1, 1, 0, 1};
+inline constexpr float ghost[4] = {0.255f, 0.38f, 0.45f, 1};
+inline constexpr float greenPlus[4] = {0, 1, 0, 1};
+inline constexpr float paleYellow[4] = {1, 1, 0.85f, 1};
 
 inline void* const h18 = GLUT_BITMAP_HELVETICA_18;
 inline void* const h12 = GLUT_BITMAP_HELVETICA_12;

@@ -27,14 +27,14 @@ int axisOf(char letter) { return letter - 'w'; }
 void drawCodeLabels(const QuelvarinState& s) {
   toolkit::TextBatch texts;
   for (int i = 0; i < 11; ++i) {
-    float* colour = s.onoff[static_cast<std::size_t>(i)] ? draw::black : draw::gray;
+    const float* colour = s.onoff[static_cast<std::size_t>(i)] ? draw::black : draw::gray;
     std::string const& name = tesseract::elements[static_cast<std::size_t>(i)];
     glWrite(621, fl(563 - 43 * i), 5, alignCenter, GLUT_BITMAP_HELVETICA_18, colour, "%c", name[0]);
     glWrite(631, fl(560 - 43 * i), 5, alignCenter, GLUT_BITMAP_HELVETICA_10, colour, "%c", name[1]);
   }
   for (int k = 0; k < 128; ++k) {
     int const r = k / 8, c = k % 8;
-    float* colour = s.onoff[static_cast<std::size_t>(tesseract::firstDCode + k)] ? draw::black : draw::gray;
+    const float* colour = s.onoff[static_cast<std::size_t>(tesseract::firstDCode + k)] ? draw::black : draw::gray;
     glWrite(fl(669 + 43 * c), fl(563 - 32 * r), 5, alignCenter, GLUT_BITMAP_HELVETICA_18, colour, "D");
     glWrite(fl(676 + 43 * c), fl(560 - 32 * r), 5, alignLeft, GLUT_BITMAP_HELVETICA_10, colour, "%d", k);
   }

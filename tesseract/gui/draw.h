@@ -6,14 +6,14 @@
 namespace quelvarin::draw {
 
 // Colours (RGBA). glWrite takes them by non-const pointer, so they are plain arrays.
-inline float white[4] = {1, 1, 1, 1};
-inline float blue[4] = {0, 0, 1, 1};
-inline float paleRed[4] = {1, 0.7f, 0.7f, 1};
-inline float gray[4] = {0.7f, 0.7f, 0.7f, 1};
-inline float yellow[4] = {1, 1, 0, 1};
-inline float greenPlus[4] = {0, 1, 0, 1};
-inline float paleYellow[4] = {1, 1, 0.85f, 1};
-inline float black[4] = {0, 0, 0, 1};
+inline constexpr float white[4] = {1, 1, 1, 1};
+inline constexpr float blue[4] = {0, 0, 1, 1};
+inline constexpr float paleRed[4] = {1, 0.7f, 0.7f, 1};
+inline constexpr float gray[4] = {0.7f, 0.7f, 0.7f, 1};
+inline constexpr float yellow[4] = {1, 1, 0, 1};
+inline constexpr float greenPlus[4] = {0, 1, 0, 1};
+inline constexpr float paleYellow[4] = {1, 1, 0.85f, 1};
+inline constexpr float black[4] = {0, 0, 0, 1};
 
 void setColour(const float* colour);
 // A line loop through the corners of r (nothing visible for an all-zero rect).

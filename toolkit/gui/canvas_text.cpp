@@ -14,7 +14,7 @@ namespace {
 
 std::function<void(DrawnText const&)> textObserver;
 
-void drawText(float x, float y, float z, alignment align, void* font, float* colour,
+void drawText(float x, float y, float z, alignment align, void* font, const float* colour,
               char const* text) {
   int const width = glutBitmapLength(font, reinterpret_cast<unsigned char const*>(text));
   float const offset = static_cast<float>(align) * (static_cast<float>(width) * 0.5f);
@@ -40,7 +40,7 @@ void drawText(float x, float y, float z, alignment align, void* font, float* col
 
 }  // namespace
 
-void glWrite(float x, float y, float z, alignment align, void* font, float* colour,
+void glWrite(float x, float y, float z, alignment align, void* font, const float* colour,
              char const* format, ...) {
   char buffer[256];
   va_list args;
@@ -50,7 +50,7 @@ void glWrite(float x, float y, float z, alignment align, void* font, float* colo
   drawText(x, y, z, align, font, colour, buffer);
 }
 
-void glWrite(float x, float y, float z, alignment align, void* font, float* colour,
+void glWrite(float x, float y, float z, alignment align, void* font, const float* colour,
              std::string const& text) {
   drawText(x, y, z, align, font, colour, text.substr(0, 255).c_str());
 }

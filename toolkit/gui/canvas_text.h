@@ -14,11 +14,11 @@ enum alignment { alignLeft = 0, alignCenter = 1, alignRight = 2 };
 // The characters are quads from a texture of the font's glyphs (glyph_atlas.h), with
 // the very pixels glutBitmapCharacter draws from that raster position; the raster
 // position moves on by the text's width. The colour stays current after the call.
-void glWrite(float x, float y, float z, alignment align, void* font, float* colour,
+void glWrite(float x, float y, float z, alignment align, void* font, const float* colour,
              char const* format, ...) __attribute__((format(printf, 7, 8)));
 
 // Draws the string as it is; a percent sign is drawn, not taken as a format.
-void glWrite(float x, float y, float z, alignment align, void* font, float* colour,
+void glWrite(float x, float y, float z, alignment align, void* font, const float* colour,
              std::string const& text);
 
 // Texts written while a batch is open are drawn together, in their order, when the last

@@ -41,10 +41,10 @@ std::vector<std::string> wrappedLines(std::string const& message, std::size_t wi
 }
 
 void drawMessageBox(std::string const& heading, std::string const& message) {
-  static float background[4] = {0.12f, 0.12f, 0.16f, 1};
-  static float frame[4] = {1, 0.3f, 0.3f, 1};
-  static float headingColour[4] = {1, 0.45f, 0.45f, 1};
-  static float textColour[4] = {1, 1, 0.85f, 1};
+  static constexpr float background[4] = {0.12f, 0.12f, 0.16f, 1};
+  static constexpr float frame[4] = {1, 0.3f, 0.3f, 1};
+  static constexpr float headingColour[4] = {1, 0.45f, 0.45f, 1};
+  static constexpr float textColour[4] = {1, 1, 0.85f, 1};
   glDisable(GL_TEXTURE_2D);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
