@@ -22,6 +22,7 @@ enum TransformOperation {
   kEdgeLine = 13,
   kCenterPoint = 14,
 };
+constexpr int kOnCell = 1, kChangeView = 5;  // a cell of the squares view, the view button
 constexpr int kFacePairZ = 15, kFacePairY = 16, kFacePairX = 17;  // faces across z, y, x
 constexpr int kFirstEdgeLine = 18, kLastEdgeLine = 23;
 

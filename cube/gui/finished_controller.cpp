@@ -35,7 +35,8 @@ int transformButtonAt(int x, int y) {
 }
 
 bool aimingOperation(int freezeSymbol) {
-  return freezeSymbol == 6 || freezeSymbol == 7 || (freezeSymbol >= 9 && freezeSymbol <= 13);
+  return freezeSymbol == cube::kRotateClockwise || freezeSymbol == cube::kCounterclockwise ||
+         (freezeSymbol >= cube::kParallelPlane && freezeSymbol <= cube::kEdgeLine);
 }
 
 void transformationsPass(DorvantaState& state, double now, const ControllerServices& services) {
@@ -49,7 +50,7 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
       c.xpos = x;
       c.ypos = y;
       c.zpos = z;
-      hovered = 1;
+      hovered = cube::kOnCell;
     } else {
       hovered = 0;
     }
@@ -78,7 +79,7 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
   c.cubShift = hovered;
   // A running reversal ignores clicks: a click on empty space would cancel it halfway.
   if (in.freezeSymbol == cube::kReverseNumbers) return;
-  int const control = hovered == 1 ? controls::cell(c.xpos, c.ypos, c.zpos) : hovered;
+  int const control = hovered == cube::kOnCell ? controls::cell(c.xpos, c.ypos, c.zpos) : hovered;
   claimPress(state, control);
   if (!releasedOn(state, control)) return;
 
@@ -87,20 +88,20 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
     c.cubeRotate = 1;
     return;
   }
-  if (hovered == 1) {
+  if (hovered == cube::kOnCell) {
     s.xposition = c.xpos;
     s.yposition = c.ypos;
     s.zposition = c.zpos;
-  } else if (hovered == 5) {
+  } else if (hovered == cube::kChangeView) {
     c.transform = 1;
     in.bigCube = in.bigCube == 0 ? 1 : 0;
     c.cubeRotate = 0;
     c.starttimer = now;
-  } else if (hovered >= 6 && hovered <= 14) {
+  } else if (hovered >= cube::kRotateClockwise && hovered <= cube::kCenterPoint) {
     in.freezeSymbol = hovered;
     c.starttimer = now;
     if (hovered != cube::kReverseNumbers) c.cubeRotate = 0;
-  } else if (hovered >= 15 && aimingOperation(in.freezeSymbol)) {
+  } else if (hovered >= cube::kFacePairZ && aimingOperation(in.freezeSymbol)) {
     // A turn aimed at a face on the negative side turns the other way as seen from outside.
     if (c.preSelection <= 2 && in.freezeSymbol == cube::kRotateClockwise) {
       in.freezeSymbol = cube::kCounterclockwise;
