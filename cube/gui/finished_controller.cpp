@@ -112,8 +112,11 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
     in.freezeSymbol = c.cubShift;
   }
   cube::moveToZeroPosition(s);
-  if (in.freezeSymbol != cube::kReverseNumbers)
+  if (in.freezeSymbol != cube::kReverseNumbers) {
     std::copy(std::begin(s.cubArray), std::end(s.cubArray), s.numberArray);
+    // No number of the fresh copy is turned yet: a preview begun before starts again.
+    state.animation.invCount = 0;
+  }
 }
 
 void baseLineEditorPass(DorvantaState& state) {

@@ -180,6 +180,30 @@ TEST(CubeReverseNumbers, LeavingTheButtonThrowsThePreviewAway) {
   EXPECT_EQ(cells(d), before);
 }
 
+// Found by the controller fuzz test: the mouse jumps from the previewing button straight
+// onto a cell, a click there moves the zero (and renews the numbers the preview turns),
+// then "Reverse Numbers" is clicked. Every number must be turned exactly once.
+TEST(CubeReverseNumbers, AZeroMovedDuringThePreviewLeavesAWholeReversal) {
+  Driver d;
+  finishedExample(d, 10);
+  d.moveTo(kReverseNumbers);
+  dorvanta::advanceReversal(d.state, d.now);  // the preview turns its first number
+  ASSERT_EQ(d.state.animation.invCount, 1);
+  d.click(cubegui_test::squaresCell(4, 2, 6, 483));
+  ASSERT_EQ(d.state.numbers.xposition, 4);
+  std::vector<int> const before = cells(d);
+  d.click(kReverseNumbers);
+  ASSERT_EQ(d.state.input.freezeSymbol, 8);
+  for (int frames = 0; d.state.input.freezeSymbol == 8 && frames < 1000; ++frames) {
+    dorvanta::advanceReversal(d.state, d.now);
+    d.pass();
+  }
+  std::vector<int> sorted = cells(d);
+  std::sort(sorted.begin(), sorted.end());
+  for (int n = 0; n < 512; ++n) ASSERT_EQ(sorted[n], n) << "every number once";
+  for (int k = 0; k < 512; ++k) ASSERT_EQ(d.state.numbers.numberArray[k], 511 - before[k]) << k;
+}
+
 TEST(CubeBaseLineEditor, ReverseButtonsAndTypedZeroPosition) {
   Driver d;
   finishedExample(d, 11);
