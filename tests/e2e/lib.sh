@@ -76,19 +76,26 @@ e2e_move_canvas() {  # id x y
 }
 
 # Starts the program in the scratch folder (where the Save dialog opens).
+# On a heavily loaded machine the X server now and then refuses a new client: a program
+# that ends that way before it has connected is started again (twice at most).
 e2e_start_app() {
-  local program
+  local program attempt
   program=$(realpath "$1") || e2e_fail "no program $1"
   shift
-  (cd "$E2E_DIR" && exec "$program" "$@" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err") &
-  E2E_APP_PID=$!
-  E2E_PIDS+=("$E2E_APP_PID")
+  for attempt in 1 2 3; do
+    (cd "$E2E_DIR" && exec "$program" "$@" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err") &
+    E2E_APP_PID=$!
+    E2E_PIDS+=("$E2E_APP_PID")
+    e2e_poll '! kill -0 "$E2E_APP_PID" 2>/dev/null || ls -l /proc/"$E2E_APP_PID"/fd 2>/dev/null | grep -q socket' 60
+    kill -0 "$E2E_APP_PID" 2>/dev/null && return 0
+    grep -q "failed to open display" "$E2E_DIR/app.err" 2>/dev/null || return 0
+    wait "$E2E_APP_PID" 2>/dev/null
+    echo "e2e: the X server refused the program (start $attempt); starting it again" >&2
+  done
 }
-
-# Prints the id of the visible window whose name matches the anchored regex.
 e2e_wait_window() {
-  local regex=$1 id=""
-  for _ in $(seq 200); do
+  local regex=$1 id="" deadline=$((SECONDS + 60))
+  while [ $SECONDS -lt $deadline ]; do
     id=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | head -n1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
