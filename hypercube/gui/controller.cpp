@@ -9,6 +9,7 @@
 #include "hypercube/core/generator.h"
 #include "hypercube/core/reader.h"
 #include "hypercube/gui/key_entry.h"
+#include "hypercube/gui/sliders.h"
 #include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 #include "toolkit/scans.h"
@@ -57,29 +58,6 @@ void takeOpenResult(SorimathState& state, const toolkit::OpenResult& result) {
   if (result.outcome == toolkit::OpenOutcome::failed) {
     state.messageHeading = "The file could not be opened";
     state.message = result.message;
-  }
-}
-
-// The knob under the mouse can be grabbed by the next press. Once the mouse
-// leaves every knob, a press grabs nothing, and a knob being dragged stays the
-// one dragged.
-void findKnobUnderMouse(SorimathState& state) {
-  if (state.drag != 0) return;
-  state.upDown = 0;
-  state.slider = 0;
-  for (int k = 0; k < 5; ++k) {
-    const int knob = 12 * state.slide[k];
-    if (state.mousex >= 382 + 50 * k && state.mousex <= 402 + 50 * k &&
-        state.mousey >= 454 - knob && state.mousey <= 466 - knob) {
-      state.upDown = 1;
-      state.slider = k + 1;
-    }
-  }
-  const int knob = 16 * state.subType;
-  if (state.mousex >= 643 && state.mousex <= 663 && state.mousey >= 390 - knob &&
-      state.mousey <= 402 - knob) {
-    state.upDown = 1;
-    state.slider = 6;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "hypercube/gui/input.h"
 
 #include "hypercube/gui/grids.h"
+#include "hypercube/gui/sliders.h"
 
 namespace sorimath {
 
@@ -14,6 +15,7 @@ void posit(SorimathState& state, int x, int y, int windowWidth, int windowHeight
     *hover.selected = noHighlight;
     *hover.picked = hover.grid->getSelection(at, hover.selected) + 1;
   }
+  if (state.hyperDone) findKnobUnderMouse(state);
 }
 
 void mouse(SorimathState& state, bool down) {
@@ -22,12 +24,14 @@ void mouse(SorimathState& state, bool down) {
     if (state.upDown != 0 && state.message.empty()) state.drag = state.upDown;
     return;
   }
-  state.click = 1;
+  // The end of a drag is not a click: it lands on nothing it passes over.
   if (state.drag != 0) {
     state.drag = 0;
     state.slider = 0;
     state.upDown = 0;
+    return;
   }
+  state.click = 1;
 }
 
 bool keyboard(SorimathState& state, unsigned char key) {

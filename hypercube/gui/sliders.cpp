@@ -51,4 +51,24 @@ void dragSliders(SorimathState& state, Knob (&knobs)[knobCount]) {
   state.subType = std::min(state.subType, state.maxSubType - 1);
 }
 
+void findKnobUnderMouse(SorimathState& state) {
+  if (state.drag != 0) return;
+  state.upDown = 0;
+  state.slider = 0;
+  for (int k = 0; k < 5; ++k) {
+    const int knob = 12 * state.slide[k];
+    if (state.mousex >= 382 + 50 * k && state.mousex <= 402 + 50 * k &&
+        state.mousey >= 454 - knob && state.mousey <= 466 - knob) {
+      state.upDown = 1;
+      state.slider = k + 1;
+    }
+  }
+  const int knob = 16 * state.subType;
+  if (state.mousex >= 643 && state.mousex <= 663 && state.mousey >= 390 - knob &&
+      state.mousey <= 402 - knob) {
+    state.upDown = 1;
+    state.slider = 6;
+  }
+}
+
 }  // namespace sorimath

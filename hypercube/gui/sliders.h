@@ -19,4 +19,9 @@ inline constexpr int knobCount = 6;
 // current type, and returns where each knob is drawn (a triangle pointing right).
 void dragSliders(SorimathState& state, Knob (&knobs)[knobCount]);
 
+// The knob under the mouse (upDown, slider), which the next press grabs; none once the
+// mouse leaves every knob. A knob being dragged stays the one dragged. Run where the
+// mouse moves and after each pass (scans move the knobs).
+void findKnobUnderMouse(SorimathState& state);
+
 }  // namespace sorimath

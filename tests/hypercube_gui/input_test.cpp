@@ -43,16 +43,19 @@ TEST(SorimathInput, PositMapsToTheCanvasAndHitTestsEveryGrid) {
   EXPECT_EQ(state.codeGridPos, 0);
 }
 
-TEST(SorimathInput, ReleaseClicksAndEndsADragThatAPressStarted) {
+TEST(SorimathInput, AReleaseEndsADragAndOnlyAReleaseOfNothingHeldClicks) {
   SorimathState state;
   mouse(state, true);
   EXPECT_EQ(state.drag, 0);  // nothing under the mouse to grab
+  mouse(state, false);
+  EXPECT_EQ(state.click, 1);
+  state.click = 0;
   state.upDown = 1;
   state.slider = 3;
   mouse(state, true);
   EXPECT_EQ(state.drag, 1);
   mouse(state, false);
-  EXPECT_EQ(state.click, 1);
+  EXPECT_EQ(state.click, 0) << "the end of a drag is not a click on what lies under it";
   EXPECT_EQ(state.drag, 0);
   EXPECT_EQ(state.slider, 0);
   EXPECT_EQ(state.upDown, 0);
