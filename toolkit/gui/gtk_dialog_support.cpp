@@ -38,4 +38,26 @@ void closeDialog(GtkWidget* dialog) {
   dropQueuedGlutInput();
 }
 
+void addTextFileFilter(GtkFileChooser* chooser) {
+  GtkFileFilter* filter = gtk_file_filter_new();
+  gtk_file_filter_set_name(filter, "Text Files");
+  gtk_file_filter_add_pattern(filter, "*.txt");
+  gtk_file_chooser_add_filter(chooser, filter);
+  gtk_file_chooser_set_filter(chooser, filter);
+}
+
+std::optional<std::string> runChooser(GtkWidget* dialog) {
+  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+  makeTransientForGlutWindow(dialog);
+  std::optional<std::string> chosen;
+  if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+    if (gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
+      chosen = name;
+      g_free(name);
+    }
+  }
+  closeDialog(dialog);
+  return chosen;
+}
+
 }  // namespace toolkit

@@ -15,23 +15,8 @@ std::optional<std::string> GtkSaveDialog::choosePath(SaveRequest const& request)
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   gtk_file_chooser_set_current_name(chooser, request.defaultFileName.c_str());
-  GtkFileFilter* filter = gtk_file_filter_new();
-  gtk_file_filter_set_name(filter, "Text Files");
-  gtk_file_filter_add_pattern(filter, "*.txt");
-  gtk_file_chooser_add_filter(chooser, filter);
-  gtk_file_chooser_set_filter(chooser, filter);
-  gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-  makeTransientForGlutWindow(dialog);
-
-  std::optional<std::string> chosen;
-  if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
-    if (gchar* name = gtk_file_chooser_get_filename(chooser)) {
-      chosen = name;
-      g_free(name);
-    }
-  }
-  closeDialog(dialog);
-  return chosen;
+  addTextFileFilter(chooser);
+  return runChooser(dialog);
 }
 
 bool GtkSaveDialog::confirmReplace(std::string const& path) {
