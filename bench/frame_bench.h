@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,20 @@ inline std::vector<Screen>& screens() {
 // A screen of the program; `frame` may build its state on its first call.
 inline void addScreen(std::string name, Frame frame) {
   screens().push_back({std::move(name), std::move(frame)});
+}
+
+// A screen reached by what a person does with a fresh driver (`reach`, once, on the
+// first frame), then drawn by `draw` as the program's display callback draws it.
+template <class Driver>
+Frame reachedScreen(std::function<void(Driver&)> reach, std::function<void(Driver&)> draw) {
+  auto driver = std::make_shared<std::unique_ptr<Driver>>();
+  return [driver, reach, draw](double) {
+    if (!*driver) {
+      *driver = std::make_unique<Driver>();
+      reach(**driver);
+    }
+    draw(**driver);
+  };
 }
 
 inline void timeFrames(benchmark::State& bench, Frame const& frame) {

@@ -16,20 +16,9 @@ namespace {
 
 using sorimath::testing::Driver;
 
-// A screen reached by what a person does (`reach`, once, on first use), drawn as the
-// program's display callback draws it.
+// A screen reached by what a person does, drawn as the program's display callback draws it.
 framebench::Frame screen(std::function<void(Driver&)> reach) {
-  struct Held {
-    std::unique_ptr<Driver> driver;
-  };
-  auto held = std::make_shared<Held>();
-  return [held, reach](double) {
-    if (!held->driver) {
-      held->driver = std::make_unique<Driver>();
-      reach(*held->driver);
-    }
-    sorimath::drawScreen(held->driver->state);
-  };
+  return framebench::reachedScreen<Driver>(reach, [](Driver& d) { sorimath::drawScreen(d.state); });
 }
 
 void addScreens() {

@@ -16,22 +16,13 @@ namespace {
 
 using quelvarin::testing::Driver;
 
-// A screen reached by what a person does (`reach`, once, on first use), drawn as the
-// program's display callback draws it.
+// A screen reached by what a person does, drawn as the program's display callback draws it.
 framebench::Frame screen(std::function<void(Driver&)> reach) {
-  struct Held {
-    std::unique_ptr<Driver> driver;
-  };
-  auto held = std::make_shared<Held>();
-  return [held, reach](double) {
-    if (!held->driver) {
-      held->driver = std::make_unique<Driver>();
-      reach(*held->driver);
-    }
+  return framebench::reachedScreen<Driver>(reach, [](Driver& d) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
-    quelvarin::drawScreen(held->driver->s());
-  };
+    quelvarin::drawScreen(d.s());
+  });
 }
 
 void completed(Driver& d) { d.chooseFirstOffered(64); }
