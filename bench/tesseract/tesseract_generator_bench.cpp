@@ -99,9 +99,11 @@ void BM_BuildWithStepBacks(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildWithStepBacks)->Unit(benchmark::kMillisecond);
 
-// A state with 15 base tesseracts complete and no code offered.
+// A state with 15 base tesseracts complete and no code offered (the generator's own offers,
+// which can run out).
 std::unique_ptr<TesseractState> deadEnd() {
     auto s = std::make_unique<TesseractState>();
+    s->certificates.enabled = false;
     std::mt19937 rng(31);
     do {
         restartBuild(*s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tesseract/core/certified_offers.h"
 #include "tesseract/core/conformations.h"
 #include "tesseract/core/generator.h"
 
@@ -43,6 +44,7 @@ bool chooseCode(TesseractState& s, int codeNumber) {
         ++s.baseCubeNumber;
         if (s.baseCubeNumber == order) complete(s);
     }
+    certifyOffers(s);
     return true;
 }
 
@@ -58,6 +60,7 @@ bool stepBack(TesseractState& s) {
     generator(s, s.abcd, rebuild, s.baseCubeNumber);
     ++s.baseCubeNumber;
     s.pick = 0;
+    certifyOffers(s);
     return true;
 }
 
@@ -70,6 +73,7 @@ void restartBuild(TesseractState& s) {
     s.completed = 0;
     s.pick = 0;
     s.baseCubeNumber = 0;
+    certifyOffers(s);
 }
 
 void completeFromTable(TesseractState& s, const CodeTable& table) {

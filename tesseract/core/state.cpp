@@ -1,10 +1,13 @@
 #include "tesseract/core/state.h"
 
+#include "tesseract/core/certified_offers.h"
+
 namespace tesseract {
 
 TesseractState::TesseractState() : cubeCode(makeCubeCode()) {
     codeBuilder(codeTree);
     onoff.fill(1);
+    certifyOffers(*this);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "tesseract/core/certificates.h"
 #include "tesseract/core/codetree.h"
 
 namespace tesseract {
@@ -35,6 +36,8 @@ struct TesseractState {
     // (onoff[i] is 1 when code index i may be chosen).
     std::array<codeI, order> baseCubeCodes{};
     std::array<int, codeCount> onoff{};
+    // Offers narrowed to the codes through which the tesseract can be completed.
+    Certificates certificates;
 
     // Building counters (the controller advances them).
     int completed = 0;      // 1 once all 16 base tesseracts are chosen

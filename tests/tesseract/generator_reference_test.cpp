@@ -15,9 +15,12 @@ namespace {
 
 using testing::randomOffered;
 
-// One build driven through both generators, compared after every call.
+// One build driven through both generators, compared after every call. The fast side offers
+// what its generator offers (no narrowing to completable codes), so that both can run into
+// the same dead ends.
 class LockstepBuild {
 public:
+    LockstepBuild() { fast_->certificates.enabled = false; }
     ::testing::AssertionResult choose(int code) {
         const int pick = fast_->pick, count = fast_->baseCubeNumber;
         chooseCode(*fast_, code);
