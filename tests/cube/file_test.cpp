@@ -10,24 +10,12 @@
 #include "cube/core/cube_numbers.h"
 #include "cube/core/file.h"
 #include "tests/cube/example_cube.h"
+#include "tests/cube/saved_cube_files.h"
 
 namespace cube {
 namespace {
 
-// Writes the cube through writeCubeToFile into a temporary file and returns its bytes.
-std::string savedBytes(const CubeState& s) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("cube_file_test_" + std::to_string(::getpid()) + ".txt");
-  {
-    std::ofstream out(path, std::ios::binary);
-    writeCubeToFile(out, s);
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  std::filesystem::remove(path);
-  return bytes.str();
-}
+using testing::savedCubeBytes;
 
 // The example cube's slots as listed with its conformations.
 constexpr int kExampleSlots[9][3] = {{4, 0, 1}, {7, 0, 1}, {9, 0, 1}, {4, 0, 2}, {4, 1, 0},
@@ -70,7 +58,7 @@ TEST(CubeFile, ExampleCubeBytes) {
   EXPECT_NE(expected.find("xy plane 1\r\n0\t65\t134\t"), std::string::npos);
   EXPECT_NE(expected.find("\r\n488\t425\t366\t303\t16\t81\t150\t215\r\n"), std::string::npos);
 
-  const std::string bytes = savedBytes(testing::exampleCube());
+  const std::string bytes = savedCubeBytes(testing::exampleCube());
   EXPECT_EQ(bytes, expected);
   size_t lines = 0;
   for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lines;
@@ -87,9 +75,9 @@ std::vector<std::string> lines(const std::string& bytes) {
 
 TEST(CubeFile, OffsetOneRaisesOnlyThePlanes) {
   CubeState s = testing::exampleCube();
-  const auto zero = lines(savedBytes(s));
+  const auto zero = lines(savedCubeBytes(s));
   s.bitCode = 1;
-  const auto one = lines(savedBytes(s));
+  const auto one = lines(savedCubeBytes(s));
   ASSERT_EQ(zero.size(), 98u);
   ASSERT_EQ(one.size(), 98u);
   EXPECT_EQ(one[7], "One offset by vector (0,0,0)");
@@ -114,7 +102,7 @@ TEST(CubeFile, ShiftedZeroPosition) {
   CubeState s = testing::exampleCube();
   s.xposition = 3, s.yposition = 5, s.zposition = 1;
   codeReorder(s);
-  const std::string bytes = savedBytes(s);
+  const std::string bytes = savedCubeBytes(s);
   auto value = [&s](int x, int y, int z) { return std::to_string(s.cubArray[cellIndex(x, y, z)]); };
   std::string row = "row", column = "column", pillar = "pillar";
   for (int i = 0; i < 8; ++i) {
