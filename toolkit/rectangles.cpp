@@ -19,6 +19,8 @@ rectangles::rectangles(rect const& first, float const& gapX_, float const& gapY_
   }
 }
 
+bool contains(rect const& r, point p) { return r.left < p.x && p.x < r.right && r.bottom < p.y && p.y < r.top; }
+
 int rectangles::visibleCells() const {
   return std::min(std::max(0, rowCount * columnCount), static_cast<int>(cells.size()));
 }
@@ -28,7 +30,7 @@ int rectangles::getSelection(point p, rect* selected) const {
   int const count = visibleCells();
   for (int k = 0; k < count; ++k) {
     rect const& c = cells[static_cast<std::size_t>(k)];
-    if (c.left < p.x && p.x < c.right && c.bottom < p.y && p.y < c.top) {
+    if (contains(c, p)) {
       *selected = rect{c.left, c.right, c.top, c.bottom, c.z + 5.0f};
       return k;
     }

@@ -19,6 +19,10 @@ struct rect {
   float z;
 };
 
+// Whether p lies strictly inside r (the edges are outside: on integer canvas positions
+// a control from column a to column b inclusive is the rect from a - 1 to b + 1).
+bool contains(rect const& r, point p);
+
 // A grid of equal cells, laid out row by row from its top-left cell. It draws
 // itself as flat quads in the current colour and tells which cell lies under a
 // point; hover and click state are kept by the program beside each grid.
