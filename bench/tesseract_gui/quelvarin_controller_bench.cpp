@@ -32,7 +32,8 @@ void BM_ChoosingPass(benchmark::State& st) {
     int x, y;
     Driver::codeButton(d.firstOffered(), x, y);
     d.moveTo(x, y);
-    d.s().click = 1;
+    d.press();
+    d.release();
     st.ResumeTiming();
     d.pass();
   }
@@ -57,7 +58,8 @@ void BM_WholeBuild(benchmark::State& st) {
       int x, y;
       Driver::codeButton(d.firstOffered(), x, y);
       d.moveTo(x, y);
-      d.s().click = 1;
+      d.press();
+      d.release();
       auto const t0 = std::chrono::steady_clock::now();
       double const c0 = threadCpuMs();
       d.pass();
@@ -78,7 +80,8 @@ void BM_BackPass(benchmark::State& st) {
     st.PauseTiming();
     *d.state = *start->state;
     d.moveTo(570, 607);
-    d.s().click = 1;
+    d.press();
+    d.release();
     st.ResumeTiming();
     d.pass();
   }
@@ -101,7 +104,8 @@ void BM_CompletedPass(benchmark::State& st) {
       st.PauseTiming();
       *d.state = *start->state;
       d.moveTo(940, 430);
-      d.s().click = 1;
+      d.press();
+      d.release();
       st.ResumeTiming();
     }
     d.pass();

@@ -42,7 +42,7 @@ void addScreens() {
                         }));
   framebench::addScreen("PlaneView", screen([](Driver& d) {
                           completed(d);
-                          d.s().buildCube = 1;
+                          d.s().screen = quelvarin::Screen::planeView;
                           d.moveTo(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);  // a plane's tooltip
                           d.pass();
                         }));

@@ -111,19 +111,21 @@ void drawChoosingPanel(const QuelvarinState& s) {
 }
 
 void drawScreen(QuelvarinState& s) {
-  switch (s.buildCube) {
-    case 0:
+  switch (shownScreen(s)) {
+    case Screen::build:
       drawBigSquare(s);
       drawBuildFrame(s);
-      if (s.completed)
-        drawBaseLineEditor(s);
-      else
-        drawChoosingPanel(s);
+      drawChoosingPanel(s);
       break;
-    case 1:
+    case Screen::editor:
+      drawBigSquare(s);
+      drawBuildFrame(s);
+      drawBaseLineEditor(s);
+      break;
+    case Screen::planeView:
       drawPlaneView(s);
       break;
-    default:
+    case Screen::checker:
       drawCheckerScreen(s);
       break;
   }

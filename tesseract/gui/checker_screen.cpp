@@ -59,7 +59,7 @@ void drawTypes(const QuelvarinState& s) {
     glWrite(fl(679 + 80 * (t % 3)), fl(280 - 20 * (t / 3)), 5, alignCenter, GLUT_BITMAP_TIMES_ROMAN_10,
             draw::yellow, tesseract::typeNames()[static_cast<std::size_t>(t)]);
   texts.flush();
-  bool const overTypes = s.mousex >= 640 && s.mousex <= 878 && s.mousey > 34 && s.mousey < 294;
+  bool const overTypes = s.pointer.x >= 640 && s.pointer.x <= 878 && s.pointer.y > 34 && s.pointer.y < 294;
   toolkit::rect r = s.typeSelected;
   if (!overTypes) {
     float const column = fl(80 * (s.type % 3)), row = fl(20 * (s.type / 3));
@@ -72,8 +72,8 @@ void drawTypes(const QuelvarinState& s) {
 void drawSubTypeSlider(QuelvarinState& s) {
   int const m = s.maxSubType;
   if (subTypeSliderHeld(s)) {
-    draw::triangle(910, fl(clampTo(s.mousey + 6, 284 - 14 * m, 270)), 930, fl(clampTo(s.mousey, 278 - 14 * m, 264)),
-                   910, fl(clampTo(s.mousey - 6, 272 - 14 * m, 258)), 0, draw::yellow);
+    draw::triangle(910, fl(clampTo(s.pointer.y + 6, 284 - 14 * m, 270)), 930, fl(clampTo(s.pointer.y, 278 - 14 * m, 264)),
+                   910, fl(clampTo(s.pointer.y - 6, 272 - 14 * m, 258)), 0, draw::yellow);
   } else {
     float const sub = fl(s.subType);
     draw::triangle(910, 270 - 14 * sub, 930, 264 - 14 * sub, 910, 258 - 14 * sub, 0, draw::paleYellow);

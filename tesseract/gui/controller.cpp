@@ -10,6 +10,7 @@
 #include "tesseract/core/conformations.h"
 #include "tesseract/core/file.h"
 #include "tesseract/core/reader.h"
+#include "tesseract/gui/input.h"
 #include "toolkit/open_file.h"
 #include "toolkit/save_file.h"
 #include "toolkit/scans.h"
@@ -33,17 +34,17 @@ void copyPositions(Positions const& to, Positions const& from) {
 void enterChecker(QuelvarinState& s) {
   copyPositions(zeros(s), sliders(s));
   copyPositions(sliders(s), checks(s));
-  s.buildCube = 2;
+  s.screen = Screen::checker;
 }
 
 void leaveChecker(QuelvarinState& s) {
   copyPositions(checks(s), sliders(s));
   copyPositions(sliders(s), zeros(s));
-  s.buildCube = 0;
+  s.screen = Screen::build;
 }
 
-void save(QuelvarinState& s) {
-  auto const outcome = toolkit::saveFile("Quelvarinn", "Save Tesseract", "tesseractdrop.txt",
+void save(QuelvarinState& s, toolkit::SaveDialog& dialog) {
+  auto const outcome = toolkit::saveFile(dialog, {"Quelvarinn", "Save Tesseract", "tesseractdrop.txt"},
                                          [&s](std::ofstream& out) {
                                            tesseract::writeCubeToFile(out, s.showTesseract, s.alphaNumCode,
                                                                       s.traditional);
@@ -54,39 +55,10 @@ void save(QuelvarinState& s) {
   }
 }
 
-// Drag targets on the editor: the handle above each column of the current table, and
-// its four rows.
-void editorDragTargets(QuelvarinState& s) {
-  for (int i = 0; i < 16; ++i)
-    if (s.mousex >= 594 + 26 * i && s.mousex <= 617 + 26 * i && s.mousey > 299 && s.mousey < 322)
-      s.upDown = i + 1;
-  for (int k = 0; k < 4; ++k)
-    if (s.mousex >= 594 && s.mousex <= 1010 && s.mousey >= 284 - 18 * k && s.mousey <= 298 - 18 * k)
-      s.upDown = 17 + k;
-}
-
 void reverseAxis(QuelvarinState& s, int axis) {
   tesseract::codeReverse(s.rawCode, axis);
   tesseract::codeReorder(s, s.rawCode);
   for (int i = 0; i < 16; ++i) s.alphaNumCode[i][axis - 1] = tesseract::codeName(s.rawCode[i][axis - 1]);
-}
-
-// The knobs of the position sliders (editor and checker) and of the sub-type slider
-// (checker only) under the mouse.
-void sliderHover(QuelvarinState& s, Screen screen) {
-  int const positions[4] = {s.wPos, s.xPos, s.yPos, s.zPos};
-  for (int k = 0; k < 4; ++k) {
-    int const x0 = 640 + 50 * k, p = positions[k];
-    if (s.mousex >= x0 && s.mousex <= x0 + 20 && s.mousey >= 539 - 12 * p && s.mousey <= 551 - 12 * p) {
-      s.upDown = sliderKnob;
-      s.slider = k + 1;
-    }
-  }
-  if (screen == Screen::checker && s.mousex >= 910 && s.mousex <= 930 &&
-      s.mousey >= 258 - 14 * s.subType && s.mousey <= 270 - 14 * s.subType) {
-    s.upDown = sliderKnob;
-    s.slider = 5;
-  }
 }
 
 // The tesseract of a file, completed, on the base line editor with its zero positions
@@ -95,9 +67,9 @@ void showOpenedTesseract(QuelvarinState& s, const tesseract::TesseractFile& file
   tesseract::applyTesseractFile(s, file);
   copyPositions(sliders(s), zeros(s));
   for (int* p : checks(s)) *p = 0;
-  s.buildCube = 0;
+  s.screen = Screen::build;
   s.scantActive = s.scanpActive = 0;
-  s.upDown = s.drag = 0;
+  s.pointer.grabbable = s.pointer.held = 0;
 }
 
 toolkit::FileReader tesseractReader(QuelvarinState& s) {
@@ -125,7 +97,7 @@ ClickResult clickOn(QuelvarinState& s, Screen screen) {
       if (s.abcd != 0) {
         tesseract::chooseCode(s, s.abcd);
       } else if (s.changeScreen) {
-        s.buildCube = 1;
+        s.screen = Screen::planeView;
       } else if (s.back0Screen) {
         tesseract::stepBack(s);
       } else if (s.exit0Screen) {
@@ -134,7 +106,7 @@ ClickResult clickOn(QuelvarinState& s, Screen screen) {
       break;
     case Screen::editor:
       if (s.changeScreen) {
-        s.buildCube = 1;
+        s.screen = Screen::planeView;
       } else if (s.back0Screen) {
         tesseract::stepBack(s);
       } else if (s.exit0Screen) {
@@ -157,7 +129,7 @@ ClickResult clickOn(QuelvarinState& s, Screen screen) {
       break;
     case Screen::planeView:
       if (s.changeScreen) {
-        s.buildCube = 0;
+        s.screen = Screen::build;
       } else if (s.back1Screen) {
         tesseract::stepBack(s);
       } else if (s.exit1Screen) {
@@ -206,34 +178,43 @@ void openTesseractFile(QuelvarinState& s, const std::string& path) {
   takeOpenResult(s, toolkit::openPath(path, tesseractReader(s)));
 }
 
-PassOutcome controllerPass(QuelvarinState& s, double now) {
+namespace {
+
+toolkit::PassOutcome actOnInput(QuelvarinState& s, double now, const toolkit::Services& services) {
+  bool click = s.pointer.clicked();
   // A message about a file that did not open takes the next click, and only closes.
-  if (!s.message.empty() && s.click) {
+  if (!s.message.empty() && click) {
     s.message.clear();
-    s.click = 0;
+    click = false;
   }
-  if (s.buildCube != 1) s.upDown = 0;
   Screen const shown = shownScreen(s);
-  ClickResult const clicked = s.click && s.pressScreen == shown ? clickOn(s, shown) : ClickResult::none;
-  s.click = 0;
-  if (clicked == ClickResult::exit) return PassOutcome::exitProgram;
+  ClickResult const clicked = click && s.pressScreen == shown ? clickOn(s, shown) : ClickResult::none;
+  if (clicked == ClickResult::exit) return toolkit::PassOutcome::quit;
   if (s.baseCubeNumber > 15) s.completed = 1;
-  if (s.buildCube == 0 && s.completed) editorDragTargets(s);
-  if (s.buildCube == 2 || (s.buildCube == 0 && s.completed)) {
+  findGrabbable(s);
+  if (shownScreen(s) == Screen::checker) {
     s.additionSum = 0;
-    sliderHover(s, shownScreen(s));
-  }
-  if (s.buildCube == 2) {
     checkerPass(s, now);
-  } else if (s.buildCube == 0) {
+  } else if (shownScreen(s) == Screen::editor) {
+    s.additionSum = 0;
+    copyPositions(zeros(s), sliders(s));
+  } else if (s.screen == Screen::build) {
     copyPositions(zeros(s), sliders(s));
   }
   tesseract::rollShownTesseract(s);
   // Saved last, so the file holds the tesseract as shown after this pass.
-  if (clicked == ClickResult::save) save(s);
+  if (clicked == ClickResult::save) save(s, services.saveDialog);
   if (clicked == ClickResult::open)
-    takeOpenResult(s, toolkit::openFile("Quelvarinn", "Open Tesseract", tesseractReader(s)));
-  return PassOutcome::carryOn;
+    takeOpenResult(s, toolkit::openFile(services.openDialog, {"Quelvarinn", "Open Tesseract"}, tesseractReader(s)));
+  return toolkit::PassOutcome::carryOn;
+}
+
+}  // namespace
+
+toolkit::PassOutcome controllerPass(QuelvarinState& s, double now, const toolkit::Services& services) {
+  toolkit::PassOutcome const outcome = actOnInput(s, now, services);
+  toolkit::endPass(s.pointer);
+  return outcome;
 }
 
 }  // namespace quelvarin

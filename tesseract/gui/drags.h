@@ -6,16 +6,16 @@
 
 namespace quelvarin {
 
-// Base line editor: a held column (drag 1..16) swaps places with its neighbour under the
-// mouse, a held row (drag 17..20) swaps axes with its neighbour; both rebuild baseCube.
+// Base line editor: a held column (held 1..16) swaps places with its neighbour under the
+// mouse, a held row (held 17..20) swaps axes with its neighbour; both rebuild baseCube.
 void applyConformationDrag(QuelvarinState& s);
 
-// Plane view: a held axis letter (drag 1..4) swaps with its neighbour under the mouse.
+// Plane view: a held axis letter (held 1..4) swaps with its neighbour under the mouse.
 void applyLetterDrag(QuelvarinState& s);
 
 // Whether position slider k (1..4) is held, and where the mouse puts it.
 bool positionSliderHeld(const QuelvarinState& s, int k);
-int heldSliderPosition(int mousey);
+int heldSliderPosition(int y);
 // Moves the held position slider to the mouse.
 void applyPositionSliders(QuelvarinState& s);
 

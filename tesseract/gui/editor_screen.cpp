@@ -36,20 +36,20 @@ void drawButtons(const QuelvarinState& s) {
 }
 
 void drawCurrentTable(const QuelvarinState& s) {
-  bool const held = s.drag != 0 && s.mousey < 330;
+  bool const held = s.pointer.held != 0 && s.pointer.y < 330;
   toolkit::TextBatch texts;
   for (int i = 0; i < 16; ++i)
     for (int j = 0; j < 4; ++j) {
       float x = fl(605 + 26 * i), y = fl(290 - 18 * j);
-      if (held && s.drag == i + 1) x = fl(clampTo(s.mousex + 2, 605, 995));
-      if (held && s.drag == 17 + j) y = fl(clampTo(s.mousey + 1, 236, 290));
+      if (held && s.pointer.held == i + 1) x = fl(clampTo(s.pointer.x + 2, 605, 995));
+      if (held && s.pointer.held == 17 + j) y = fl(clampTo(s.pointer.y + 1, 236, 290));
       glWrite(x, y, 5, alignCenter, GLUT_BITMAP_HELVETICA_10, draw::yellow, s.alphaNumCode[i][j]);
     }
 }
 
 void drawHandles(const QuelvarinState& s) {
-  float const u = fl(s.upDown);
-  if (s.upDown >= 1 && s.upDown <= 16 && s.drag == 0)
+  float const u = fl(s.pointer.grabbable);
+  if (s.pointer.grabbable >= 1 && s.pointer.grabbable <= 16 && s.pointer.held == 0)
     draw::outline({567 + 26 * u, 590 + 26 * u, 325, 232, 5}, draw::black);
   draw::setColour(draw::black);
   for (int i = 0; i < 16; ++i) {
@@ -60,7 +60,7 @@ void drawHandles(const QuelvarinState& s) {
     }
     glEnd();
   }
-  if (s.upDown >= 17 && s.upDown <= 20 && s.drag == 0)
+  if (s.pointer.grabbable >= 17 && s.pointer.grabbable <= 20 && s.pointer.held == 0)
     draw::outline({592, 1008, 606 - 18 * u, 592 - 18 * u, 5}, draw::black);
 }
 
@@ -101,8 +101,8 @@ void drawSliderPanel(QuelvarinState& s, const char* title, float titleX, const c
       glWrite(x, fl(545 - 12 * n), 0, alignCenter, GLUT_BITMAP_TIMES_ROMAN_10, draw::yellow, "%d", n + 1);
     texts.flush();
     if (positionSliderHeld(s, k + 1)) {
-      draw::triangle(x0, fl(clampTo(s.mousey + 6, 374, 554)), x0 + 20, fl(clampTo(s.mousey, 368, 548)), x0,
-                     fl(clampTo(s.mousey - 6, 362, 542)), 0, draw::yellow);
+      draw::triangle(x0, fl(clampTo(s.pointer.y + 6, 374, 554)), x0 + 20, fl(clampTo(s.pointer.y, 368, 548)), x0,
+                     fl(clampTo(s.pointer.y - 6, 362, 542)), 0, draw::yellow);
     } else {
       float const p = fl(positions[k]);
       draw::triangle(x0, 554 - 12 * p, x0 + 20, 548 - 12 * p, x0, 542 - 12 * p, 0, draw::paleYellow);

@@ -1,6 +1,7 @@
 #include "tesseract/gui/input.h"
 
 #include "tesseract/gui/grids.h"
+#include "toolkit/slider_knobs.h"
 
 namespace quelvarin {
 
@@ -9,11 +10,10 @@ namespace {
 struct Hover {
   const toolkit::rectangles* grid;
   toolkit::rect QuelvarinState::*selected;
-  int QuelvarinState::*picked;
+  bool QuelvarinState::*over;
 };
 
-// The grids whose picked value is simply the cell under the mouse plus 1, in the order
-// they are tested.
+// The single buttons, in the order they are tested.
 const Hover hovers[] = {
     {&grids::back0Button, &QuelvarinState::back0Selected, &QuelvarinState::back0Screen},
     {&grids::back1Button, &QuelvarinState::back1Selected, &QuelvarinState::back1Screen},
@@ -25,54 +25,88 @@ const Hover hovers[] = {
     {&grids::editorButton, &QuelvarinState::editorSelected, &QuelvarinState::editorScreen},
     {&grids::resetButton, &QuelvarinState::resetSelected, &QuelvarinState::resetScreen},
     {&grids::restartButton, &QuelvarinState::restartSelected, &QuelvarinState::restartScreen},
-    {&grids::traditionalButton, &QuelvarinState::traditionalSelected,
-     &QuelvarinState::traditionalScreen},
+    {&grids::traditionalButton, &QuelvarinState::traditionalSelected, &QuelvarinState::traditionalScreen},
     {&grids::save0Button, &QuelvarinState::save0Selected, &QuelvarinState::save0Screen},
     {&grids::save1Button, &QuelvarinState::save1Selected, &QuelvarinState::save1Screen},
     {&grids::open0Button, &QuelvarinState::open0Selected, &QuelvarinState::open0Screen},
     {&grids::open1Button, &QuelvarinState::open1Selected, &QuelvarinState::open1Screen},
-    {&grids::reverseButton, &QuelvarinState::reverseSelected, &QuelvarinState::reverseScreen},
     {&grids::checkerButton, &QuelvarinState::checkerSelected, &QuelvarinState::checkerScreen},
     {&grids::changeButton, &QuelvarinState::changeSelected, &QuelvarinState::changeScreen},
-    {&grids::typeButtons, &QuelvarinState::typeSelected, &QuelvarinState::tempType},
 };
+
+toolkit::point at(const toolkit::Pointer& pointer) {
+  return {static_cast<float>(pointer.x), static_cast<float>(pointer.y)};
+}
 
 int hit(const toolkit::rectangles& grid, toolkit::point p, toolkit::rect& selected) {
   selected = noSelection;
   return grid.getSelection(p, &selected);
 }
 
+// The editor's handle above each column of the current table, and its four rows.
+int editorItemUnder(int x, int y) {
+  int item = 0;
+  for (int i = 0; i < 16; ++i)
+    if (x >= 594 + 26 * i && x <= 617 + 26 * i && y > 299 && y < 322) item = i + 1;
+  for (int k = 0; k < 4; ++k)
+    if (x >= 594 && x <= 1010 && y >= 284 - 18 * k && y <= 298 - 18 * k) item = 17 + k;
+  return item;
+}
+
+// The knobs of the position sliders (editor and checker) and of the sub-type slider
+// (checker only) under the mouse; a later knob wins.
+void sliderHover(QuelvarinState& s, Screen screen) {
+  int const positions[4] = {s.wPos, s.xPos, s.yPos, s.zPos};
+  toolkit::SliderKnob knobs[5];
+  for (int k = 0; k < 4; ++k) knobs[k] = {640 + 50 * k, 539 - 12 * positions[k]};
+  knobs[4] = {910, 258 - 14 * s.subType};
+  int const count = screen == Screen::checker ? 5 : 4;
+  for (int k = 0; k < count; ++k)
+    if (toolkit::overKnob(knobs[k], s.pointer.x, s.pointer.y)) {
+      s.pointer.grabbable = sliderKnob;
+      s.slider = k + 1;
+    }
+}
+
 }  // namespace
 
-void hitTestGrids(QuelvarinState& s) {
-  toolkit::point const p{static_cast<float>(s.mousex), static_cast<float>(s.mousey)};
-  for (Hover const& h : hovers) s.*h.picked = hit(*h.grid, p, s.*h.selected) + 1;
-  if (s.buildCube == 1) s.upDown = hit(grids::setAxes, p, s.axesSelected) + 1;
+void findGrabbable(QuelvarinState& s) {
+  toolkit::Pointer& pointer = s.pointer;
+  switch (shownScreen(s)) {
+    case Screen::planeView:
+      pointer.grabbable = hit(grids::setAxes, at(pointer), s.axesSelected) + 1;
+      break;
+    case Screen::editor:
+      pointer.grabbable = editorItemUnder(pointer.x, pointer.y);
+      sliderHover(s, Screen::editor);
+      break;
+    case Screen::checker:
+      pointer.grabbable = 0;
+      sliderHover(s, Screen::checker);
+      break;
+    case Screen::build:
+      pointer.grabbable = 0;
+      break;
+  }
+}
+
+void pointed(QuelvarinState& s) {
+  toolkit::point const p = at(s.pointer);
+  for (Hover const& h : hovers) s.*h.over = hit(*h.grid, p, s.*h.selected) >= 0;
+  s.reverseScreen = hit(grids::reverseButton, p, s.reverseSelected) + 1;
+  s.tempType = hit(grids::typeButtons, p, s.typeSelected) + 1;
   s.gridPosition = hit(grids::smallSquares, p, s.gridSelected) + 1;
   // The two code grids share one highlight; a D code's number follows the 11 others.
   int const abc = hit(grids::abcCodes, p, s.abcdSelected);
   int const d = abc >= 0 ? -1 : grids::dCodes.getSelection(p, &s.abcdSelected);
   s.abcd = abc >= 0 ? abc + 1 : d >= 0 ? d + 12 : 0;
+  findGrabbable(s);
 }
 
-void posit(QuelvarinState& s, int x, int y, int windowWidth, int windowHeight) {
-  s.mousex = static_cast<int>(1024.0 / windowWidth * x);
-  s.mousey = static_cast<int>(640.0 - 640.0 / windowHeight * y);
-  hitTestGrids(s);
+void button(QuelvarinState& s, bool down) {
+  if (!down) return;
+  s.pressScreen = shownScreen(s);
+  if (!s.message.empty()) s.pointer.grabbable = 0;
 }
-
-void mouse(QuelvarinState& s, bool down) {
-  if (down) {
-    s.pressScreen = shownScreen(s);
-    // Over a message, a press grabs nothing: the click only closes the message.
-    if (s.upDown != 0 && s.message.empty()) s.drag = s.upDown;
-  } else {
-    // The end of a drag is not a click: it lands on nothing it passes over.
-    s.click = s.drag == 0 ? 1 : 0;
-    s.drag = 0;
-  }
-}
-
-bool keyboard(unsigned char key) { return key == 27; }
 
 }  // namespace quelvarin

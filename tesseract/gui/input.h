@@ -1,21 +1,21 @@
 #pragma once
-// The input callbacks' work: they only record what the controller and the screens need.
+// Quelvarin's part of the input: the shell records the mouse and keys in the state's
+// pointer; these hover tests name what lies under the mouse.
 #include "tesseract/gui/quelvarin_state.h"
 
 namespace quelvarin {
 
-// Maps the mouse from window pixels to the canvas and hit-tests every button grid,
-// setting each highlight rect and picked value.
-void posit(QuelvarinState& s, int x, int y, int windowWidth, int windowHeight);
+// After the mouse moved: hit-tests every button grid at the pointer, setting each
+// highlight rect and picked value, and names the draggable item under it.
+void pointed(QuelvarinState& s);
 
-// The hit tests alone, at the recorded canvas position.
-void hitTestGrids(QuelvarinState& s);
+// The draggable item under the mouse on the screen shown (the pointer's grabbable): an
+// axis letter on the plane view, a column handle, a row or a slider knob on the editor,
+// a slider knob on the checker (`slider` tells which knob).
+void findGrabbable(QuelvarinState& s);
 
-// A button press (down = true) notes the screen shown and takes hold of the item under
-// the mouse; a release lets go, and raises the click unless it ends a drag.
-void mouse(QuelvarinState& s, bool down);
-
-// Returns true when the key ends the program (Escape).
-bool keyboard(unsigned char key);
+// Before a press (down) or a release is recorded: a press notes the screen shown, and over
+// a message it grabs nothing (the click only closes the message).
+void button(QuelvarinState& s, bool down);
 
 }  // namespace quelvarin

@@ -1,24 +1,20 @@
-// Quelvarin: the 16^4 magic tesseract. Start-up and the GLUT callbacks, thin wrappers
-// around one program state: the input callbacks record, the idle callback runs the
-// controller, display draws.
+// Quelvarin: the 16^4 magic tesseract. Start-up, then the toolkit's program shell runs one
+// program state: the hover tests after each motion, a controller pass when idle, a frame.
 #include <GL/freeglut.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "tesseract/gui/command_line_help.h"
 #include "tesseract/gui/controller.h"
 #include "tesseract/gui/input.h"
 #include "tesseract/gui/quelvarin_state.h"
 #include "tesseract/gui/screens.h"
-#include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/gtk_open_dialog.h"
 #include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/gui/program_shell.h"
 #include "toolkit/gui/text_log.h"
-#include "toolkit/open_file.h"
-#include "toolkit/save_file.h"
+#include "toolkit/services.h"
 
 namespace {
 
@@ -26,6 +22,7 @@ namespace {
 std::unique_ptr<quelvarin::QuelvarinState> state;
 toolkit::GtkSaveDialog saveDialog;
 toolkit::GtkOpenDialog openDialog;
+toolkit::Services const services{saveDialog, openDialog};
 
 }  // namespace
 
@@ -35,31 +32,23 @@ int main(int argc, char** argv) {
   toolkit::openCanvasWindow(argc, argv, "Quelvarin");
   state = std::make_unique<quelvarin::QuelvarinState>();
   glEnable(GL_DEPTH_TEST);
-  toolkit::setSaveDialog(&saveDialog);
   toolkit::startTextLogFromEnvironment();
-  toolkit::setOpenDialog(&openDialog);
   // Quelvarin FILE: the saved tesseract is shown as it was saved.
   if (commandLine.file) quelvarin::openTesseractFile(*state, *commandLine.file);
 
-  toolkit::CanvasCallbacks callbacks;
-  callbacks.display = [] {
+  toolkit::Program program;
+  program.pointer = &state->pointer;
+  program.pass = [](double now) { return quelvarin::controllerPass(*state, now, services); };
+  program.draw = [](double) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     quelvarin::drawScreen(*state);
-    glutSwapBuffers();
-    // Logged once the frame is on screen, so what a test reads, it can also see.
-    toolkit::endTextLogFrame({"mouse " + std::to_string(state->mousex) + " " + std::to_string(state->mousey)});
   };
-  callbacks.idle = [] {
-    if (quelvarin::controllerPass(*state, toolkit::getTime()) == quelvarin::PassOutcome::exitProgram)
-      std::exit(0);
-    glutPostRedisplay();
+  program.busy = [] {
+    return quelvarin::shownScreen(*state) == quelvarin::Screen::checker &&
+           (state->scantActive != 0 || state->scanpActive != 0);
   };
-  callbacks.busy = [] { return state->buildCube == 2 && (state->scantActive != 0 || state->scanpActive != 0); };
-  callbacks.keyboard = quelvarin::keyboard;
-  callbacks.mouse = [](bool down) { quelvarin::mouse(*state, down); };
-  callbacks.posit = [](int x, int y, int width, int height) {
-    quelvarin::posit(*state, x, y, width, height);
-  };
-  toolkit::runCanvasProgram(callbacks);
+  program.pointed = [] { quelvarin::pointed(*state); };
+  program.button = [](bool down) { quelvarin::button(*state, down); };
+  toolkit::runProgram(program);
 }

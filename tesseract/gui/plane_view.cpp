@@ -70,7 +70,7 @@ void drawGridAndLetters(const QuelvarinState& s) {
   }
   toolkit::TextBatch letters;
   for (int k = 0; k < 4; ++k) {
-    float const y = s.drag == k + 1 ? fl(clampTo(s.mousey - 4, 538, 598)) : fl(598 - 20 * k);
+    float const y = s.pointer.held == k + 1 ? fl(clampTo(s.pointer.y - 4, 538, 598)) : fl(598 - 20 * k);
     glWrite(680, y, 15, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "%c", s.newDimensions[k]);
   }
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Everything Quelvarin keeps: the numbers (code tree, generator, tables, tesseracts,
-// checker figure) and, beside them, the screen mode, the plane view, the checker's scans
-// and what the input callbacks recorded, with the highlight rect and picked value of every
-// button grid. It is large (three 16^4 tesseracts): keep it static or on the heap.
+// checker figure) and, beside them, the screen shown, the plane view, the checker's scans
+// and the recorded input, with the highlight rect and picked value of every button grid. It is large (three 16^4 tesseracts): keep it static or on the heap.
 #include <string>
 
 #include "tesseract/core/state.h"
+#include "toolkit/pointer.h"
 #include "toolkit/rectangles.h"
 
 namespace quelvarin {
@@ -14,18 +14,19 @@ namespace quelvarin {
 inline constexpr toolkit::rect noSelection{0, 0, 0, 0, 5.0f};
 
 // The screen shown: the build screen while choosing codes, the base line editor once the
-// tesseract is complete (both mode 0), the plane view (mode 1) and the checker (mode 2).
+// tesseract is complete, the plane view and the checker.
 enum class Screen { build, editor, planeView, checker };
 
-// Draggable items (upDown, drag): on the editor 1..16 a column handle of the current
-// table and 17..20 one of its rows (axis w..z); on the plane view 1..4 an axis letter;
-// on the editor and the checker sliderKnob, a slider's knob (which one: `slider`).
+// The draggable items, the numbers of the pointer's grabbable and held item: on the editor
+// 1..16 a column handle of the current table and 17..20 one of its rows (axis w..z); on
+// the plane view 1..4 an axis letter; on the editor and the checker sliderKnob, a slider's
+// knob (which one: `slider`).
 inline constexpr int sliderKnob = 32;
 
 struct QuelvarinState : tesseract::TesseractState {
-  // Screen mode: 0 build screen (the base line editor once completed), 1 plane view,
-  // 2 checker screen.
-  int buildCube = 0;
+  // The screen chosen: build, planeView or checker. Screen::build shows the base line
+  // editor once the tesseract is complete (see shownScreen); it is never Screen::editor.
+  Screen screen = Screen::build;
 
   // Plane view: axis letters in display order, the plane shown (positions 1..16 on the
   // third and fourth displayed axes) and the grid square under the mouse.
@@ -48,61 +49,57 @@ struct QuelvarinState : tesseract::TesseractState {
   std::string messageHeading;
   std::string message;
 
-  // Input: canvas position, the one-shot click, the draggable item under the mouse and
-  // the item held since the button went down (0 none).
-  int mousex = 0, mousey = 0;
-  int click = 0;
-  int upDown = 0;
-  int drag = 0;
+  // The recorded input: the mouse on the canvas, the one-shot press and release, the
+  // draggable item under the mouse (grabbable) and the one held since the press.
+  toolkit::Pointer pointer;
   Screen pressScreen = Screen::build;  // the screen shown when the button went down
 
   // The code buttons (abcd, the code number under the mouse, is the core's) and the axis
-  // letters (their picked value is upDown).
+  // letters (their picked value is the pointer's grabbable).
   toolkit::rect abcdSelected = noSelection;
   toolkit::rect axesSelected = noSelection;
 
-  // Single buttons: highlight rect and picked value (1 while the mouse is on it).
+  // Single buttons: highlight rect and whether the mouse is on it.
   toolkit::rect changeSelected = noSelection;
-  int changeScreen = 0;
+  bool changeScreen = false;
   toolkit::rect back0Selected = noSelection;
-  int back0Screen = 0;
+  bool back0Screen = false;
   toolkit::rect back1Selected = noSelection;
-  int back1Screen = 0;
+  bool back1Screen = false;
   toolkit::rect exit0Selected = noSelection;
-  int exit0Screen = 0;
+  bool exit0Screen = false;
   toolkit::rect exit1Selected = noSelection;
-  int exit1Screen = 0;
+  bool exit1Screen = false;
   toolkit::rect exit2Selected = noSelection;
-  int exit2Screen = 0;
+  bool exit2Screen = false;
   toolkit::rect scantSelected = noSelection;
-  int scantScreen = 0;
+  bool scantScreen = false;
   toolkit::rect scanpSelected = noSelection;
-  int scanpScreen = 0;
+  bool scanpScreen = false;
   toolkit::rect editorSelected = noSelection;
-  int editorScreen = 0;
+  bool editorScreen = false;
   toolkit::rect resetSelected = noSelection;
-  int resetScreen = 0;
+  bool resetScreen = false;
   toolkit::rect restartSelected = noSelection;
-  int restartScreen = 0;
+  bool restartScreen = false;
   toolkit::rect traditionalSelected = noSelection;
-  int traditionalScreen = 0;
+  bool traditionalScreen = false;
   toolkit::rect save0Selected = noSelection;
-  int save0Screen = 0;
+  bool save0Screen = false;
   toolkit::rect save1Selected = noSelection;
-  int save1Screen = 0;
+  bool save1Screen = false;
   toolkit::rect open0Selected = noSelection;
-  int open0Screen = 0;
+  bool open0Screen = false;
   toolkit::rect open1Selected = noSelection;
-  int open1Screen = 0;
+  bool open1Screen = false;
   toolkit::rect reverseSelected = noSelection;
   int reverseScreen = 0; // 1..4: axis w, x, y, z
   toolkit::rect checkerSelected = noSelection;
-  int checkerScreen = 0;
+  bool checkerScreen = false;
 };
 
 inline Screen shownScreen(const QuelvarinState& s) {
-  if (s.buildCube == 1) return Screen::planeView;
-  if (s.buildCube == 2) return Screen::checker;
+  if (s.screen != Screen::build) return s.screen;
   return s.completed ? Screen::editor : Screen::build;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Quelvarin's screens. drawScreen draws the screen of the current mode (and applies the
-// drags held on it) without clearing or swapping; display() in main does both.
+// Quelvarin's screens. drawScreen draws the screen shown (and applies the drags held on
+// it) without clearing or swapping: the frame in main clears, the program shell shows it.
 #include "tesseract/gui/quelvarin_state.h"
 
 namespace quelvarin {
@@ -8,12 +8,12 @@ namespace quelvarin {
 void drawScreen(QuelvarinState& s);
 
 // The parts, in the order drawScreen uses them.
-void drawBigSquare(const QuelvarinState& s);       // modes 0 and 1
-void drawBuildFrame(const QuelvarinState& s);      // mode 0: plane title, CHANGE?, EXIT, BACK
-void drawChoosingPanel(const QuelvarinState& s);   // mode 0 while building
-void drawBaseLineEditor(QuelvarinState& s);        // mode 0 once completed
-void drawPlaneView(QuelvarinState& s);             // mode 1
-void drawCheckerScreen(QuelvarinState& s);         // mode 2
+void drawBigSquare(const QuelvarinState& s);       // build screen, editor and plane view
+void drawBuildFrame(const QuelvarinState& s);      // build screen and editor: plane title, CHANGE?, EXIT, BACK
+void drawChoosingPanel(const QuelvarinState& s);   // build screen
+void drawBaseLineEditor(QuelvarinState& s);        // editor
+void drawPlaneView(QuelvarinState& s);             // plane view
+void drawCheckerScreen(QuelvarinState& s);         // checker
 // The four position sliders under the given titles (editor and checker).
 void drawSliderPanel(QuelvarinState& s, const char* title, float titleX, const char* sliderTitle);
 

@@ -73,7 +73,7 @@ TEST_F(QuelvarinBuildScreen, BackAppearsOnlyWhileSteppingBackIsAllowed) {
 using QuelvarinPlaneView = testing::Screen;
 
 TEST_F(QuelvarinPlaneView, StartsOnTheFirstPlaneWithItsSquareMarked) {
-  s().buildCube = 1;
+  s().screen = quelvarin::Screen::planeView;
   frame();
   EXPECT_TRUE(placed(only("wx Plane [1, 1] (in y and z dimensions)"), 300, 600, alignCenter,
                      GLUT_BITMAP_HELVETICA_18));
@@ -91,9 +91,9 @@ TEST_F(QuelvarinPlaneView, StartsOnTheFirstPlaneWithItsSquareMarked) {
 
 TEST_F(QuelvarinPlaneView, DraggingXOntoWTransposesTheBigSquare) {
   d.chooseFirstOffered(64);
-  s().buildCube = 1;
+  s().screen = quelvarin::Screen::planeView;
   d.moveTo(680, 584);  // the letter x
-  mouse(s(), true);
+  d.press();
   d.moveTo(680, 596);
   frame();
   EXPECT_EQ(std::string(s().newDimensions, 4), "xwyz");
@@ -108,7 +108,7 @@ TEST_F(QuelvarinPlaneView, DraggingXOntoWTransposesTheBigSquare) {
 
 TEST_F(QuelvarinPlaneView, TheGridTooltipNamesThePlaneUnderTheMouse) {
   d.chooseFirstOffered(64);
-  s().buildCube = 1;
+  s().screen = quelvarin::Screen::planeView;
   d.moveTo(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);  // row 5, column 3
   frame();
   only("Plane");

@@ -27,7 +27,7 @@ TEST(QuelvarinBuilding, TheFirstClickStartsTheFirstBaseTesseractsWCode) {
   // A greyed code is refused; so is any code outside the build screen.
   d.clickCode(4);
   EXPECT_EQ(s.pick, 1);
-  s.buildCube = 1;
+  s.screen = Screen::planeView;
   d.clickCode(0);
   EXPECT_EQ(s.pick, 1);
 }
@@ -50,7 +50,7 @@ TEST(QuelvarinBuilding, BackWorksOnlyWithinItsRangeAndOnItsScreensButton) {
   // The 1st base tesseract alone supplies bit 0 again.
   EXPECT_EQ(*std::max_element(&s.baseCube[0][0][0][0], &s.baseCube[0][0][0][0] + 65536), 1);
   d.chooseFirstOffered(4);
-  d.s().buildCube = 1;
+  d.s().screen = Screen::planeView;
   d.clickAt(626, 607);  // the plane view's BACK
   EXPECT_EQ(s.baseCubeNumber, 1);
 }
@@ -65,7 +65,7 @@ TEST(QuelvarinBuilding, SixtyFourChoicesCompleteAMagicTesseract) {
   d.chooseFirstOffered(1);
   EXPECT_EQ(s.completed, 1);
   EXPECT_EQ(offeredCount(s), 0);
-  EXPECT_EQ(s.buildCube, 0);
+  EXPECT_EQ(s.screen, Screen::build);
   std::vector<int> seen(65536, 0);
   for (int const* v = &s.showTesseract[0][0][0][0]; v != &s.showTesseract[0][0][0][0] + 65536; ++v) ++seen[*v];
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 65536);
@@ -78,25 +78,25 @@ TEST(QuelvarinBuilding, ChangeSwitchesToThePlaneViewWhereAClickChoosesThePlane) 
   Driver d;
   QuelvarinState& s = d.s();
   d.clickAt(930, 45);  // CHANGE?
-  EXPECT_EQ(s.buildCube, 1);
+  EXPECT_EQ(s.screen, Screen::planeView);
   // Grid square in row 5, column 3 (counted from 1).
   d.clickAt(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);
   EXPECT_EQ(s.whichPlane[0], 3);
   EXPECT_EQ(s.whichPlane[1], 5);
   d.clickAt(920, 94);  // MAGIC CONSTANT's place: nothing before completion
-  EXPECT_EQ(s.buildCube, 1);
+  EXPECT_EQ(s.screen, Screen::planeView);
   d.clickAt(930, 45);  // RETURN?
-  EXPECT_EQ(s.buildCube, 0);
+  EXPECT_EQ(s.screen, Screen::build);
 }
 
 TEST(QuelvarinBuilding, ExitEndsTheProgramOnlyThroughTheCurrentScreensButton) {
   Driver d;
-  EXPECT_EQ(d.clickAt(625, 560), PassOutcome::carryOn);  // the plane view's EXIT
-  EXPECT_EQ(d.clickAt(625, 94), PassOutcome::exitProgram);
-  d.s().buildCube = 1;
-  EXPECT_EQ(d.clickAt(625, 560), PassOutcome::exitProgram);
-  d.s().buildCube = 2;
-  EXPECT_EQ(d.clickAt(970, 328), PassOutcome::exitProgram);
+  EXPECT_EQ(d.clickAt(625, 560), toolkit::PassOutcome::carryOn);  // the plane view's EXIT
+  EXPECT_EQ(d.clickAt(625, 94), toolkit::PassOutcome::quit);
+  d.s().screen = Screen::planeView;
+  EXPECT_EQ(d.clickAt(625, 560), toolkit::PassOutcome::quit);
+  d.s().screen = Screen::checker;
+  EXPECT_EQ(d.clickAt(970, 328), toolkit::PassOutcome::quit);
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ TEST_F(QuelvarinChecker, EnteringAndLeavingSwapTheSliderPositions) {
   s().wPos = 3, s().zPos = 7;  // zero positions chosen on the editor
   d.pass();
   enter();
-  EXPECT_EQ(s().buildCube, 2);
+  EXPECT_EQ(s().screen, Screen::checker);
   EXPECT_EQ(s().editwPos, 3);
   EXPECT_EQ(s().editzPos, 7);
   EXPECT_EQ(s().wPos, 0) << "the sliders take the stored checker positions";
   s().xPos = 9;  // a checker position
   d.clickAt(870, 325);  // base line editor
-  EXPECT_EQ(s().buildCube, 0);
+  EXPECT_EQ(s().screen, Screen::build);
   EXPECT_EQ(s().checkxPos, 9);
   EXPECT_EQ(s().wPos, 3);
   EXPECT_EQ(s().zPos, 7);
@@ -32,7 +32,7 @@ TEST_F(QuelvarinChecker, EnteringAndLeavingSwapTheSliderPositions) {
   enter();
   EXPECT_EQ(s().xPos, 9);
   d.clickAt(930, 45);  // CHANGE? does nothing here
-  EXPECT_EQ(s().buildCube, 2);
+  EXPECT_EQ(s().screen, Screen::checker);
 }
 
 TEST_F(QuelvarinChecker, EveryFigureSumsToTheMagicConstantAtTheShownPositions) {
@@ -68,7 +68,7 @@ TEST_F(QuelvarinChecker, TypeClicksAndTheSubTypeSlider) {
   d.moveTo(920, 264 - 14 * 7);
   d.pass();
   EXPECT_EQ(s().slider, 5);
-  mouse(s(), true);
+  d.press();
   d.moveTo(920, 40);
   applySubTypeSlider(s());
   EXPECT_EQ(s().subType, 7);

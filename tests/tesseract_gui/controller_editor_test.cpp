@@ -27,7 +27,7 @@ bool sameTesseract(const tesseract::Tesseract& a, const tesseract::Tesseract& b)
 void pressAt(testing::Driver& d, int x, int y) {
   d.moveTo(x, y);
   d.pass();
-  mouse(d.s(), true);
+  d.press();
 }
 
 TEST_F(QuelvarinEditor, ResetBringsBackTheCompletedTesseractAndRestartBuildsAgain) {
@@ -72,10 +72,10 @@ TEST_F(QuelvarinEditor, DraggingAColumnOnePlaceSwapsTwoBaseTesseracts) {
   std::string const first = s().alphaNumCode[0][0] + s().alphaNumCode[0][3];
   std::string const second = s().alphaNumCode[1][0] + s().alphaNumCode[1][3];
   pressAt(d, 605, 313);  // the handle of column 1
-  EXPECT_EQ(s().drag, 1);
+  EXPECT_EQ(s().pointer.held, 1);
   d.moveTo(631, 300);    // over column 2
   applyConformationDrag(s());
-  EXPECT_EQ(s().drag, 2);
+  EXPECT_EQ(s().pointer.held, 2);
   EXPECT_EQ(s().alphaNumCode[0][0] + s().alphaNumCode[0][3], second);
   EXPECT_EQ(s().alphaNumCode[1][0] + s().alphaNumCode[1][3], first);
   d.pass();
@@ -85,7 +85,7 @@ TEST_F(QuelvarinEditor, DraggingAColumnOnePlaceSwapsTwoBaseTesseracts) {
   auto const namesBefore = testing::codeNames(s());
   d.moveTo(710, 300);
   applyConformationDrag(s());
-  EXPECT_EQ(s().drag, 5);
+  EXPECT_EQ(s().pointer.held, 5);
   EXPECT_EQ(s().alphaNumCode[4][0] + s().alphaNumCode[4][3], first);
   auto const namesAfter = testing::codeNames(s());
   for (std::size_t i = 2; i < 5; ++i)
@@ -93,19 +93,19 @@ TEST_F(QuelvarinEditor, DraggingAColumnOnePlaceSwapsTwoBaseTesseracts) {
   // Above the table the drag has no effect.
   d.moveTo(580, 340);
   applyConformationDrag(s());
-  EXPECT_EQ(s().drag, 5);
-  mouse(s(), false);
-  EXPECT_EQ(s().drag, 0);
+  EXPECT_EQ(s().pointer.held, 5);
+  d.release();
+  EXPECT_EQ(s().pointer.held, 0);
 }
 
 TEST_F(QuelvarinEditor, DraggingRowWDownOnePlaceSwapsTheWAndXCodes) {
   tesseract::CodeTable before;
   std::copy_n(&s().rawCode[0][0], 64, &before[0][0]);
   pressAt(d, 700, 290);  // row w
-  EXPECT_EQ(s().drag, 17);
+  EXPECT_EQ(s().pointer.held, 17);
   d.moveTo(700, 271);
   applyConformationDrag(s());
-  EXPECT_EQ(s().drag, 18);
+  EXPECT_EQ(s().pointer.held, 18);
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(s().rawCode[i][0], before[i][1]);
     EXPECT_EQ(s().rawCode[i][1], before[i][0]);
@@ -115,7 +115,7 @@ TEST_F(QuelvarinEditor, DraggingRowWDownOnePlaceSwapsTheWAndXCodes) {
   // One motion from row x to below the table carries the held w codes to row z.
   d.moveTo(700, 200);
   applyConformationDrag(s());
-  EXPECT_EQ(s().drag, 20);
+  EXPECT_EQ(s().pointer.held, 20);
   for (int i = 0; i < 16; ++i) {
     EXPECT_EQ(s().rawCode[i][0], before[i][1]);
     EXPECT_EQ(s().rawCode[i][1], before[i][2]);
@@ -126,13 +126,13 @@ TEST_F(QuelvarinEditor, DraggingRowWDownOnePlaceSwapsTheWAndXCodes) {
 
 TEST(QuelvarinPlaneViewDrag, AnAxisLetterMovedPastTwoSlotsStaysHeldAndPassesEach) {
   testing::Driver d;
-  d.s().buildCube = 1;
+  d.s().screen = Screen::planeView;
   d.moveTo(680, 604);  // the letter w
-  mouse(d.s(), true);
-  ASSERT_EQ(d.s().drag, 1);
+  d.press();
+  ASSERT_EQ(d.s().pointer.held, 1);
   d.moveTo(680, 545);  // straight to the last slot
   applyLetterDrag(d.s());
-  EXPECT_EQ(d.s().drag, 4) << "the same letter is still held";
+  EXPECT_EQ(d.s().pointer.held, 4) << "the same letter is still held";
   EXPECT_EQ(std::string(d.s().newDimensions, 4), "xyzw");
 }
 
@@ -163,7 +163,7 @@ class ScriptedDialog : public toolkit::SaveDialog {
 TEST_F(QuelvarinEditor, SaveWritesTheShownTesseractWithTheCurrentNamesOnlyOnceCompleted) {
   ScriptedDialog dialog;
   dialog.path = (std::filesystem::temp_directory_path() / "quelvarin_save_test.txt").string();
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog = &dialog;
   s().yPos = 5;
   d.clickAt(940, 390);  // counted from 1
   d.clickAt(746, 94);   // SAVE
@@ -177,10 +177,10 @@ TEST_F(QuelvarinEditor, SaveWritesTheShownTesseractWithTheCurrentNamesOnlyOnceCo
   EXPECT_EQ(s().showTesseract[0][5][0][0], 0) << "saved as shown, rolled by the y slider";
   d.clickAt(940, 430);  // RESTART, then SAVE is refused
   d.clickAt(746, 94);
-  d.s().buildCube = 1;
+  d.s().screen = Screen::planeView;
   d.clickAt(625, 543);
   EXPECT_EQ(dialog.asked, 1);
-  toolkit::setSaveDialog(nullptr);
+  d.saveDialog = &d.cancelSave;
   std::filesystem::remove(dialog.path);
 }
 

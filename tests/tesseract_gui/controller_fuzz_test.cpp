@@ -3,6 +3,7 @@
 // controlled clock. After every event nothing crashed or hung, and a completed tesseract
 // holds every number once with its magic sums.
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "tesseract/gui/input.h"
 #include "tesseract/gui/quelvarin_state.h"
 #include "tests/fuzz_support.h"
+#include "toolkit/open_file.h"
+#include "toolkit/pointer.h"
+#include "toolkit/services.h"
 
 namespace {
 
@@ -41,11 +45,17 @@ const QuelvarinState& startState() {
   return *start;
 }
 
+class FailingOpenDialog : public toolkit::OpenDialog {
+ public:
+  std::string answer;
+  std::optional<std::string> choosePath(toolkit::OpenRequest const&) override { return answer; }
+};
+
 class QuelvarinProgram : public fuzz::CanvasProgram {
  public:
   explicit QuelvarinProgram(const std::string& folder)
       : state_(std::make_unique<QuelvarinState>(startState())), dialog_(folder) {
-    toolkit::setSaveDialog(&dialog_);
+    openDialog_.answer = folder + "/no-such-file.txt";
   }
 
   // Cheap: every number once in the shown tesseract. Full: also every line along each
@@ -100,23 +110,35 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
 
   void finish() override {
     finished_ = true;
-    toolkit::setSaveDialog(nullptr);
   }
 
  protected:
   bool input(const fuzz::Event& e) override {
     switch (e.kind) {
-      case 'M': quelvarin::posit(*state_, e.a, e.b, width, height); return true;
-      case 'D': quelvarin::mouse(*state_, true); return true;
-      case 'U': quelvarin::mouse(*state_, false); return true;
-      case 'K': return !quelvarin::keyboard(static_cast<unsigned char>(e.a));
+      // As the program shell records them; Escape ends the program.
+      case 'M':
+        toolkit::moveTo(state_->pointer, e.a, e.b, width, height);
+        quelvarin::pointed(*state_);
+        return true;
+      case 'D':
+        quelvarin::button(*state_, true);
+        toolkit::press(state_->pointer);
+        return true;
+      case 'U':
+        quelvarin::button(*state_, false);
+        toolkit::release(state_->pointer);
+        return true;
+      case 'K':
+        if (e.a == 27) return false;
+        toolkit::type(state_->pointer, static_cast<unsigned char>(e.a));
+        return true;
       default: return true;
     }
   }
 
   bool passAndFrame() override {
     int const saves = dialog_.requests();
-    if (quelvarin::controllerPass(*state_, now) == quelvarin::PassOutcome::exitProgram) {
+    if (quelvarin::controllerPass(*state_, now, {dialog_, openDialog_}) == toolkit::PassOutcome::quit) {
       reached.insert("quit");
       return false;
     }
@@ -124,7 +146,7 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
     static const char* const screens[] = {"build", "editor", "plane-view", "checker"};
     reached.insert(screens[static_cast<int>(quelvarin::shownScreen(*state_))]);
     if (state_->completed) reached.insert("completed");
-    if (state_->drag != 0) reached.insert("drag-" + std::to_string(state_->drag));
+    if (state_->pointer.held != 0) reached.insert("drag-" + std::to_string(state_->pointer.held));
     if (state_->scantActive != 0 || state_->scanpActive != 0) reached.insert("scan");
     if (dialog_.requests() != saves) reached.insert("save");
     return true;
@@ -195,6 +217,8 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
  private:
   std::unique_ptr<QuelvarinState> state_;
   fuzz::ScriptedSaveDialog dialog_;
+  // OPEN names a file that is not there: the message it shows takes the next click.
+  FailingOpenDialog openDialog_;
   bool finished_ = false;
   int cheapChecks_ = 0, fullChecks_ = 0;
 };

@@ -31,11 +31,8 @@ class CountingDialog : public toolkit::SaveDialog {
 class QuelvarinOneControl : public testing::DriverTest {
  protected:
   CountingDialog dialog;
-  void SetUp() override { toolkit::setSaveDialog(&dialog); }
-  void TearDown() override {
-    toolkit::setSaveDialog(nullptr);
-    std::filesystem::remove(dialog.path);
-  }
+  void SetUp() override { d.saveDialog = &dialog; }
+  void TearDown() override { std::filesystem::remove(dialog.path); }
 
   int lastOffered() const {
     for (int i = 138; i >= 0; --i)
@@ -88,18 +85,18 @@ TEST_F(QuelvarinOneControl, TheLastCodeUnderMagicConstantAndATypeButtonStaysOnTh
   int const typeBefore = s().type;
   d.clickCode(last);
   EXPECT_EQ(s().completed, 1);
-  EXPECT_EQ(s().buildCube, 0) << "the click must not also open the checker";
+  EXPECT_EQ(s().screen, Screen::build) << "the click must not also open the checker";
   EXPECT_EQ(s().type, typeBefore) << "nor choose a type there";
 }
 
 TEST_F(QuelvarinOneControl, PressAndReleaseOnDifferentScreensIsNoClick) {
   d.moveTo(930, 45);  // CHANGE?
   d.pass();
-  mouse(s(), true);
-  s().buildCube = 1;  // the screen changed while the button was down
-  mouse(s(), false);
+  d.press();
+  s().screen = Screen::planeView;  // the screen changed while the button was down
+  d.release();
   d.pass();
-  EXPECT_EQ(s().buildCube, 1);
+  EXPECT_EQ(s().screen, Screen::planeView);
 }
 
 TEST_F(QuelvarinOneControl, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
@@ -118,15 +115,15 @@ TEST_F(QuelvarinSliderIdentity, ASliderDraggedIntoTheTableNeverMovesABaseTessera
   auto const codesBefore = testing::codeNames(s());
   d.moveTo(645, 545);  // the w knob at position 0
   d.pass();
-  EXPECT_EQ(s().upDown, sliderKnob) << "a knob is not column 1's handle";
-  mouse(s(), true);
+  EXPECT_EQ(s().pointer.grabbable, sliderKnob) << "a knob is not column 1's handle";
+  d.press();
   for (int y = 545; y >= 250; y -= 15) {  // down past the table's top and sideways
     d.moveTo(645 + (545 - y) / 5, y);
     applyConformationDrag(s());
     applyPositionSliders(s());
     d.pass();
   }
-  mouse(s(), false);
+  d.release();
   d.pass();
   EXPECT_EQ(testing::codeNames(s()), codesBefore);
   EXPECT_EQ(s().wPos, 15) << "the knob followed the mouse to the bottom";
@@ -135,7 +132,7 @@ TEST_F(QuelvarinSliderIdentity, ASliderDraggedIntoTheTableNeverMovesABaseTessera
 TEST_F(QuelvarinSliderIdentity, TheSubTypeKnobIsOnlyLiveOnTheChecker) {
   d.moveTo(920, 264);  // the sub-type knob's place, on the editor
   d.pass();
-  EXPECT_EQ(s().upDown, 0);
+  EXPECT_EQ(s().pointer.grabbable, 0);
 }
 
 }  // namespace

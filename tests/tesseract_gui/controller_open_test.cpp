@@ -46,9 +46,9 @@ class SaveTo : public toolkit::SaveDialog {
 std::string saveFromEditor(testing::Driver& d) {
   SaveTo dialog;
   std::remove(dialog.path.c_str());
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog = &dialog;
   d.clickAt(746, 94);
-  toolkit::setSaveDialog(nullptr);
+  d.saveDialog = &d.cancelSave;
   std::ifstream in(dialog.path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -63,6 +63,7 @@ TEST_F(QuelvarinOpen, SavedTesseractsOpenOnTheEditorAndSaveTheSameBytes) {
   for (const auto& saved : files) {
     SCOPED_TRACE(saved.name);
     testing_files::ScriptedOpenDialog dialog;
+    d.openDialog = &dialog;
     dialog.answer = writeFile("quelvarin_open.txt", saved.bytes);
     d.clickAt(683, 94);  // OPEN on the editor
     ASSERT_EQ(dialog.requests.size(), 1u);
@@ -85,6 +86,7 @@ TEST_F(DriverTest, OpenOnThePlaneViewWhileBuildingAndFromTheCommandLine) {
   ASSERT_EQ(shownScreen(s()), Screen::planeView);
   const auto files = tesseract::testing::savedTesseractFiles();
   testing_files::ScriptedOpenDialog dialog;
+  d.openDialog = &dialog;
   dialog.answer = writeFile("quelvarin_open.txt", files[1].bytes);
   d.clickAt(625, 516);  // OPEN under the place of SAVE
   ASSERT_EQ(dialog.requests.size(), 1u);
@@ -106,6 +108,7 @@ TEST_F(QuelvarinOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   auto lines = testing_files::linesOf(tesseract::testing::savedTesseractFiles()[0].bytes);
   lines[11] = "4.  A0 B0 C0 D128 ";
   testing_files::ScriptedOpenDialog dialog;
+  d.openDialog = &dialog;
   dialog.answer = writeFile("broken_tesseract.txt", testing_files::joined(lines));
   d.clickAt(683, 94);
   EXPECT_EQ(s().message, "broken_tesseract.txt: line 12: unknown code D128");
@@ -114,13 +117,14 @@ TEST_F(QuelvarinOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   EXPECT_TRUE(std::equal(&s().rawCode[0][0], &s().rawCode[0][0] + 64, &before->rawCode[0][0]));
   EXPECT_EQ(s().xPos, 4);
   // The next click only closes the message: on EXIT it does not exit.
-  EXPECT_EQ(d.clickAt(625, 94), PassOutcome::carryOn);
+  EXPECT_EQ(d.clickAt(625, 94), toolkit::PassOutcome::carryOn);
   EXPECT_EQ(s().message, "");
-  EXPECT_EQ(d.clickAt(625, 94), PassOutcome::exitProgram);
+  EXPECT_EQ(d.clickAt(625, 94), toolkit::PassOutcome::quit);
 }
 
 TEST_F(DriverTest, OpenIsNotOnTheBuildScreen) {
   testing_files::ScriptedOpenDialog dialog;
+  d.openDialog = &dialog;
   d.clickAt(683, 94);  // the place of the editor's OPEN is a D code while building
   EXPECT_TRUE(dialog.requests.empty());
 }

@@ -56,14 +56,14 @@ TEST_F(QuelvarinEditorScreen, AHeldColumnIsDrawnAtTheMouseAndAHeldSliderPointsTh
   std::string const name = s().alphaNumCode[0][0];
   d.moveTo(605, 313);
   d.pass();
-  mouse(s(), true);
+  d.press();
   d.moveTo(612, 300);
   frame();
   EXPECT_EQ(at(614, 290), name);
-  mouse(s(), false);
+  d.release();
   d.moveTo(695, 545);  // the x slider
   d.pass();
-  mouse(s(), true);
+  d.press();
   d.moveTo(695, 450);
   frame();
   EXPECT_EQ(s().xPos, 8);

@@ -1,19 +1,22 @@
-// Quelvarin's input callbacks: the canvas mapping and the hit tests of every grid.
+// Quelvarin's input: the hit tests of every grid, the draggable items a press takes hold
+// of, and what a press and a release record.
 #include <gtest/gtest.h>
 
-#include "quelvarin_driver.h"
+#include <array>
+
+#include "completed_fixture.h"
 
 namespace quelvarin {
 namespace {
 
-TEST(QuelvarinInput, MapsWindowPixelsToTheCanvasByTruncation) {
+TEST(QuelvarinInput, HoverTestsSeeTheCanvasPointOfAStretchedWindow) {
   testing::Driver d;
-  posit(d.s(), 1023, 0, 2048, 1280);  // a window twice the canvas
-  EXPECT_EQ(d.s().mousex, 511);
-  EXPECT_EQ(d.s().mousey, 640);
-  posit(d.s(), 301, 301, 1024, 640);
-  EXPECT_EQ(d.s().mousex, 301);
-  EXPECT_EQ(d.s().mousey, 339);
+  toolkit::moveTo(d.s().pointer, 2 * 625 + 1, 2 * (640 - 568), 2048, 1280);  // A0, window twice the canvas
+  pointed(d.s());
+  EXPECT_EQ(d.s().abcd, 1);
+  toolkit::moveTo(d.s().pointer, 2 * 643 + 1, 2 * (640 - 568), 2048, 1280);  // 643.5: on A0's right edge
+  pointed(d.s());
+  EXPECT_EQ(d.s().abcd, 0);
 }
 
 TEST(QuelvarinInput, CodeButtonsGiveTheCodeNumberAndShareOneHighlight) {
@@ -46,7 +49,7 @@ TEST(QuelvarinInput, CodeButtonsGiveTheCodeNumberAndShareOneHighlight) {
 TEST(QuelvarinInput, ButtonsReportInEveryModeAndAxisLettersOnlyInThePlaneView) {
   testing::Driver d;
   d.moveTo(920, 94);  // MAGIC CONSTANT, drawn only on the editor
-  EXPECT_EQ(d.s().checkerScreen, 1);
+  EXPECT_TRUE(d.s().checkerScreen);
   d.moveTo(940, 579);  // reverse button of the w axis
   EXPECT_EQ(d.s().reverseScreen, 1);
   d.moveTo(940, 500);  // and of the z axis
@@ -54,29 +57,83 @@ TEST(QuelvarinInput, ButtonsReportInEveryModeAndAxisLettersOnlyInThePlaneView) {
   d.moveTo(760, 284);  // type 1, second cell of the first row
   EXPECT_EQ(d.s().tempType, 2);
   d.moveTo(680, 584);  // second axis letter
-  EXPECT_EQ(d.s().upDown, 0);
-  d.s().buildCube = 1;
+  EXPECT_EQ(d.s().pointer.grabbable, 0);
+  d.s().screen = Screen::planeView;
   d.moveTo(680, 584);
-  EXPECT_EQ(d.s().upDown, 2);
+  EXPECT_EQ(d.s().pointer.grabbable, 2);
   d.moveTo(639, 466);  // plane grid: row 1, column 1 (from 0)
   EXPECT_EQ(d.s().gridPosition, 18);
 }
 
 TEST(QuelvarinInput, PressHoldsTheItemUnderTheMouseAndOnlyAReleaseOfNothingHeldClicks) {
   testing::Driver d;
-  d.s().upDown = 3;
-  mouse(d.s(), true);
-  EXPECT_EQ(d.s().drag, 3);
-  EXPECT_EQ(d.s().click, 0);
-  mouse(d.s(), false);
-  EXPECT_EQ(d.s().drag, 0);
-  EXPECT_EQ(d.s().click, 0) << "the end of a drag is not a click";
-  d.s().upDown = 0;
-  mouse(d.s(), true);
-  mouse(d.s(), false);
-  EXPECT_EQ(d.s().click, 1);
-  EXPECT_TRUE(keyboard(27));
-  EXPECT_FALSE(keyboard('q'));
+  toolkit::Pointer const& p = d.pointer();
+  d.s().pointer.grabbable = 3;
+  d.press();
+  EXPECT_EQ(p.held, 3);
+  EXPECT_FALSE(p.clicked());
+  d.release();
+  EXPECT_EQ(p.held, 0);
+  EXPECT_FALSE(p.clicked()) << "the end of a drag is not a click";
+  d.pass();
+  d.s().pointer.grabbable = 0;
+  d.press();
+  d.release();
+  EXPECT_TRUE(p.clicked());
+  d.pass();
+  EXPECT_FALSE(p.clicked()) << "a pass takes the click";
+  // Over a message a press grabs nothing: the click only closes the message.
+  d.s().message = "broken.txt: line 1: unknown code";
+  d.s().pointer.grabbable = 3;
+  d.press();
+  EXPECT_EQ(p.held, 0);
+  d.release();
+  EXPECT_TRUE(p.clicked());
+}
+
+// The draggable items under the mouse, found where the mouse moves (no pass between the
+// move and the press), edges included as drawn.
+using QuelvarinGrab = testing::Completed;
+
+TEST_F(QuelvarinGrab, EditorItemsAreNumberedColumnsRowsAndKnobs) {
+  struct Case {
+    int x, y, item, slider;
+  } const cases[] = {
+      {594, 300, 1, 0},   {617, 321, 1, 0},   {593, 310, 0, 0},   {605, 299, 0, 0},  // column 1's handle
+      {605, 322, 0, 0},   {618, 310, 0, 0},   {620, 310, 2, 0},   {1007, 310, 16, 0},
+      {594, 298, 17, 0},  {1010, 284, 17, 0}, {700, 283, 0, 0},   {700, 280, 18, 0},  // rows w..z
+      {700, 244, 20, 0},  {1011, 240, 0, 0},  {700, 229, 0, 0},
+      {640, 539, sliderKnob, 1}, {660, 551, sliderKnob, 1}, {661, 545, 0, 0},  // the w knob at 0
+      {639, 545, 0, 0},   {690, 545, sliderKnob, 2}, {800, 539, sliderKnob, 4},
+  };
+  for (Case const& c : cases) {
+    s().slider = 0;
+    d.moveTo(c.x, c.y);
+    EXPECT_EQ(d.pointer().grabbable, c.item) << c.x << "," << c.y;
+    EXPECT_EQ(s().slider, c.slider) << c.x << "," << c.y;
+  }
+  s().yPos = 15;  // a knob follows its position
+  d.moveTo(740, 539 - 12 * 15);
+  EXPECT_EQ(d.pointer().grabbable, sliderKnob);
+  EXPECT_EQ(s().slider, 3);
+  d.moveTo(605, 313);
+  d.press();
+  EXPECT_EQ(d.pointer().held, 1) << "a press right after a move takes what is under the mouse now";
+}
+
+TEST_F(QuelvarinGrab, TheSubTypeKnobOnTheCheckerOnly) {
+  d.moveTo(920, 264);  // on the knob at sub type 0, between two rows of the editor's table
+  EXPECT_EQ(d.pointer().grabbable, 0) << "not on the editor";
+  d.clickAt(925, 94);  // MAGIC CONSTANT
+  ASSERT_EQ(shownScreen(s()), Screen::checker);
+  s().subType = 2;
+  for (auto [x, y, item] : {std::array{910, 230, sliderKnob}, {930, 242, sliderKnob}, {931, 236, 0}, {920, 229, 0}}) {
+    d.moveTo(x, y);
+    EXPECT_EQ(d.pointer().grabbable, item) << x << "," << y;
+  }
+  EXPECT_EQ(s().slider, 5);
+  d.moveTo(605, 313);  // a column handle's place
+  EXPECT_EQ(d.pointer().grabbable, 0);
 }
 
 }  // namespace
