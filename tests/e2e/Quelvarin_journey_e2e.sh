@@ -28,6 +28,19 @@ shot() { [ -n "$shots" ] && e2e_screenshot "$shots/$1" "$wid"; return 0; }
 crop() {  # x y width height (canvas, y of the top edge)
   import -window "$wid" -crop "$3x$4+$1+$((640 - $2))" +repage -depth 8 rgb:- | md5sum
 }
+# The crop once two readings in a row agree: the frame the text log names is on screen
+# (the log is written when the frame is handed to the X server).
+settled_crop() {  # as crop
+  local last now_ tries
+  last=$(crop "$@")
+  for ((tries = 0; tries < 600; tries++)); do
+    sleep 0.05
+    now_=$(crop "$@")
+    [ "$now_" = "$last" ] && { echo "$now_"; return 0; }
+    last=$now_
+  done
+  return 1
+}
 
 wait_shows '802 600 Pick code for w axis of 1st base tesseract!'
 axes=(w x y z)
@@ -55,8 +68,7 @@ e2e_click_canvas "$wid" 746 94 nowait
 dlg=$(e2e_wait_window '^Save Tesseract$') || exit 1
 e2e_gtk_save "$dlg" "$out"
 e2e_wait_file "$out"
-sleep 0.3
-cmp "$out" "$expected" || e2e_fail "saved file differs from the expected bytes"
+e2e_poll "cmp -s '$out' '$expected'" 10 || e2e_fail "saved file differs from the expected bytes: $(cmp "$out" "$expected")"
 # Independent checks of the saved file: 4648 CR LF lines, every value once in the planes,
 # and the magic row sums to 524280.
 [ "$(wc -l <"$out")" -eq 4648 ] || e2e_fail "saved file has $(wc -l <"$out") lines"
@@ -82,16 +94,15 @@ e2e_click_canvas "$wid" 925 94  # MAGIC CONSTANT
 wait_shows '745 610 MAGIC CONSTANT'
 wait_shows '970 260 row'
 wait_shows '895 365 524280'
-sleep 0.3
-sum_row=$(crop 860 380 70 20)
-values_row=$(crop 870 610 50 240)
+sum_row=$(settled_crop 860 380 70 20) || e2e_fail "the sum on screen never settled"
+values_row=$(settled_crop 870 610 50 240) || e2e_fail "the values on screen never settled"
 e2e_click_canvas "$wid" 760 284  # "2-D diagonal"
 wait_shows '970 260 w +, x +'
 wait_shows '895 365 524280'
 wait_shows '970 582 2-2-1-1'
-sleep 0.3
-[ "$(crop 860 380 70 20)" = "$sum_row" ] || e2e_fail "the sum on screen changed between two magic figures"
-[ "$(crop 870 610 50 240)" != "$values_row" ] || e2e_fail "the values on screen did not change"
+# Once the new values are on screen, so is the sum of the same frame.
+e2e_poll '[ "$(crop 870 610 50 240)" != "$values_row" ]' || e2e_fail "the values on screen did not change"
+[ "$(settled_crop 860 380 70 20)" = "$sum_row" ] || e2e_fail "the sum on screen changed between two magic figures"
 shot quelvarin-checker.png
 
 e2e_key "$wid" Escape
