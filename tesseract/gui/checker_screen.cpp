@@ -59,7 +59,9 @@ void drawTypes(const QuelvarinState& s) {
     glWrite(fl(679 + 80 * (t % 3)), fl(280 - 20 * (t / 3)), 5, alignCenter, GLUT_BITMAP_TIMES_ROMAN_10,
             draw::yellow, tesseract::typeNames()[static_cast<std::size_t>(t)]);
   texts.flush();
-  bool const overTypes = s.pointer.x >= 640 && s.pointer.x <= 878 && s.pointer.y > 34 && s.pointer.y < 294;
+  // Over the type buttons (x 640..878, y 35..293) the highlight follows the mouse.
+  toolkit::point const mouse{fl(s.pointer.x), fl(s.pointer.y)};
+  bool const overTypes = toolkit::contains({639, 879, 294, 34, 0}, mouse);
   toolkit::rect r = s.typeSelected;
   if (!overTypes) {
     float const column = fl(80 * (s.type % 3)), row = fl(20 * (s.type / 3));

@@ -43,14 +43,18 @@ int hit(const toolkit::rectangles& grid, toolkit::point p, toolkit::rect& select
   return grid.getSelection(p, &selected);
 }
 
-// The editor's handle above each column of the current table, and its four rows.
-int editorItemUnder(int x, int y) {
-  int item = 0;
-  for (int i = 0; i < 16; ++i)
-    if (x >= 594 + 26 * i && x <= 617 + 26 * i && y > 299 && y < 322) item = i + 1;
-  for (int k = 0; k < 4; ++k)
-    if (x >= 594 && x <= 1010 && y >= 284 - 18 * k && y <= 298 - 18 * k) item = 17 + k;
-  return item;
+// The editor's handle above each column of the current table (x 594..617 + 26 i,
+// y 300..321) and its four rows (x 594..1010, y 284..298 - 18 k), edges included.
+int editorItemUnder(toolkit::point p) {
+  for (int i = 0; i < 16; ++i) {
+    float const left = static_cast<float>(593 + 26 * i);
+    if (toolkit::contains({left, left + 25, 322, 299, 0}, p)) return i + 1;
+  }
+  for (int k = 0; k < 4; ++k) {
+    float const bottom = static_cast<float>(283 - 18 * k);
+    if (toolkit::contains({593, 1011, bottom + 16, bottom, 0}, p)) return 17 + k;
+  }
+  return 0;
 }
 
 // The knobs of the position sliders (editor and checker) and of the sub-type slider
@@ -77,7 +81,7 @@ void findGrabbable(QuelvarinState& s) {
       pointer.grabbable = hit(grids::setAxes, at(pointer), s.axesSelected) + 1;
       break;
     case Screen::editor:
-      pointer.grabbable = editorItemUnder(pointer.x, pointer.y);
+      pointer.grabbable = editorItemUnder(at(pointer));
       sliderHover(s, Screen::editor);
       break;
     case Screen::checker:

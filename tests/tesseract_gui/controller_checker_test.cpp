@@ -107,7 +107,10 @@ TEST_F(QuelvarinChecker, TimedPositionScanAdvancesEveryThreeTenthsOfASecond) {
 TEST(QuelvarinCheckerOdometer, WRunsFastestAndEverythingWrapsAtTheEnd) {
   testing::Driver d;
   QuelvarinState& s = d.s();
-  s.wPos = 15, s.xPos = 3;
+  s.wPos = 14, s.xPos = 3;
+  advancePosition(s);
+  EXPECT_EQ(s.wPos, 15) << "position 16 (counted from 1) is reached";
+  EXPECT_EQ(s.xPos, 3);
   advancePosition(s);
   EXPECT_EQ(s.wPos, 0);
   EXPECT_EQ(s.xPos, 4);
