@@ -170,16 +170,6 @@ void checkerPass(QuelvarinState& s, double now) {
   tesseract::sumFigure(s);
 }
 
-}  // namespace
-
-void advancePosition(QuelvarinState& s) { toolkit::advanceOdometer({&s.wPos, &s.xPos, &s.yPos, &s.zPos}, 16); }
-
-void openTesseractFile(QuelvarinState& s, const std::string& path) {
-  takeOpenResult(s, toolkit::openPath(path, tesseractReader(s)));
-}
-
-namespace {
-
 toolkit::PassOutcome actOnInput(QuelvarinState& s, double now, const toolkit::Services& services) {
   bool click = s.pointer.clicked();
   // A message about a file that did not open takes the next click, and only closes.
@@ -192,15 +182,12 @@ toolkit::PassOutcome actOnInput(QuelvarinState& s, double now, const toolkit::Se
   if (clicked == ClickResult::exit) return toolkit::PassOutcome::quit;
   if (s.baseCubeNumber > 15) s.completed = 1;
   findGrabbable(s);
-  if (shownScreen(s) == Screen::checker) {
-    s.additionSum = 0;
+  Screen const next = shownScreen(s);
+  if (next == Screen::checker || next == Screen::editor) s.additionSum = 0;
+  if (next == Screen::checker)
     checkerPass(s, now);
-  } else if (shownScreen(s) == Screen::editor) {
-    s.additionSum = 0;
+  else if (s.screen == Screen::build)  // the build screen or the editor
     copyPositions(zeros(s), sliders(s));
-  } else if (s.screen == Screen::build) {
-    copyPositions(zeros(s), sliders(s));
-  }
   tesseract::rollShownTesseract(s);
   // Saved last, so the file holds the tesseract as shown after this pass.
   if (clicked == ClickResult::save) save(s, services.saveDialog);
@@ -210,6 +197,12 @@ toolkit::PassOutcome actOnInput(QuelvarinState& s, double now, const toolkit::Se
 }
 
 }  // namespace
+
+void advancePosition(QuelvarinState& s) { toolkit::advanceOdometer({&s.wPos, &s.xPos, &s.yPos, &s.zPos}, 16); }
+
+void openTesseractFile(QuelvarinState& s, const std::string& path) {
+  takeOpenResult(s, toolkit::openPath(path, tesseractReader(s)));
+}
 
 toolkit::PassOutcome controllerPass(QuelvarinState& s, double now, const toolkit::Services& services) {
   toolkit::PassOutcome const outcome = actOnInput(s, now, services);
