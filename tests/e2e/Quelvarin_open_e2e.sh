@@ -13,9 +13,8 @@ saved="$E2E_DIR/tesseractdrop.txt"
 broken="$E2E_DIR/broken.txt"
 sed '12s/.*/4.  A0 B0 C0 D128 \r/' "$saved" >"$broken"
 
-# The frame's text log ("x y text" lines), under either name the programs read it from.
-E2E_TEXTS="${MAGIC_ARRAYS_TEXT_LOG:-$E2E_DIR/texts.txt}"
-export MAGIC_ARRAYS_TEXT_LOG="$E2E_TEXTS" QUELVARIN_TEXT_LOG="$E2E_TEXTS"
+# The frame's text log ("x y text" lines) that e2e_init names.
+E2E_TEXTS=$MAGIC_ARRAYS_TEXT_LOG
 e2e_start_app "$bin/Quelvarin" "$saved"
 wid=$(e2e_wait_window '^Quelvarin$') || exit 1
 e2e_wait_text '299 600 MAGIC TESSERACT COMPLETED'
