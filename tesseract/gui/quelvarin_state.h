@@ -1,7 +1,8 @@
 #pragma once
 // Everything Quelvarin keeps: the numbers (code tree, generator, tables, tesseracts,
 // checker figure) and, beside them, the screen shown, the plane view, the checker's scans
-// and the recorded input, with the highlight rect and picked value of every button grid. It is large (three 16^4 tesseracts): keep it static or on the heap.
+// and the recorded input, with the highlight rect and picked value of every button grid.
+// It is large (three 16^4 tesseracts): keep it static or on the heap.
 #include <string>
 
 #include "tesseract/core/state.h"
@@ -36,7 +37,8 @@ struct QuelvarinState : tesseract::TesseractState {
   toolkit::rect gridSelected = noSelection;
 
   // Checker: the type button under the mouse, the slider under the mouse (1..4 the
-  // position sliders w, x, y, z, 5 the sub type) and the scans (0 off, 1 timed, 2 every pass).
+  // position sliders w, x, y, z, 5 the sub type) and the scans (toolkit/scans.h: 0 off,
+  // 1 timed, 2 every pass).
   int tempType = 0;
   toolkit::rect typeSelected = noSelection;
   int slider = 0;
