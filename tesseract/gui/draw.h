@@ -5,7 +5,7 @@
 
 namespace quelvarin::draw {
 
-// Colours (RGBA). glWrite takes them by non-const pointer, so they are plain arrays.
+// Colours (RGBA), for glWrite and the outlines and fills.
 inline constexpr float white[4] = {1, 1, 1, 1};
 inline constexpr float blue[4] = {0, 0, 1, 1};
 inline constexpr float paleRed[4] = {1, 0.7f, 0.7f, 1};
