@@ -40,6 +40,10 @@ struct Driver {
   toolkit::SaveDialog* saveDialog = &cancelSave;
   toolkit::OpenDialog* openDialog = &cancelOpen;
 
+  Driver() = default;
+  Driver(const Driver&) = delete;  // the dialog pointers name its own stand-ins
+  Driver& operator=(const Driver&) = delete;
+
   QuelvarinState& s() { return *state; }
   toolkit::Pointer& pointer() { return state->pointer; }
   // Mouse to canvas point (x, y), y upwards, on a 1024x640 window, then the hover tests.
