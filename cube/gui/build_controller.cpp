@@ -4,6 +4,7 @@
 #include "cube/core/setbuttons.h"
 #include "cube/gui/control_ids.h"
 #include "cube/gui/controller.h"
+#include "cube/gui/layout.h"
 
 namespace dorvanta {
 
@@ -12,11 +13,11 @@ namespace {
 bool within(int v, int low, int high) { return low <= v && v <= high; }
 
 void baseLinesPass(DorvantaState& state) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   for (int b = 0; b < cube::kCodeCount; ++b)
-    if (state.numbers.onoff[b] != 0 && within(in.mousex, 160 + 75 * b, 230 + 75 * b) &&
-        in.mousey > 541 && in.mousey <= 582)
+    if (state.numbers.onoff[b] != 0 && within(in.x, 160 + 75 * b, 230 + 75 * b) &&
+        in.y > 541 && in.y <= 582)
       c.elem = b + 1;
   claimPress(state, c.elem);
   if (c.elem >= 1 && c.elem <= 11 && releasedOn(state, c.elem))
@@ -25,24 +26,21 @@ void baseLinesPass(DorvantaState& state) {
 
 // Slots, column heads, axis names and reverse buttons while no option list is open.
 void arrayTablePass(DorvantaState& state) {
-  InputState& in = state.input;
+  toolkit::Pointer& in = state.pointer;
   ControllerState& c = state.control;
   for (int col = 0; col < 9; ++col) {
     for (int r = 0; r < 3; ++r)
-      if (within(in.mousex, 197 + 80 * col, 273 + 80 * col) &&
-          within(in.mousey, 581 - 37 * r, 614 - 37 * r))
+      if (within(in.x, 197 + 80 * col, 273 + 80 * col) &&
+          within(in.y, 581 - 37 * r, 614 - 37 * r))
         c.elem = 12 + 3 * col + r;
-    if (within(in.mousex, 203 + 80 * col, 269 + 80 * col) && in.mousey > 618 && in.mousey <= 637)
-      in.upDown = col + 1;
   }
+  c.handle = arrayHandleAt(in.x, in.y);
   for (int r = 0; r < 3; ++r) {
-    if (within(in.mousex, 128, 194) && within(in.mousey, 588 - 37 * r, 606 - 37 * r))
-      in.upDown = 10 + r;
-    if (within(in.mousex, 918, 936) && within(in.mousey, 582 - 37 * r, 612 - 37 * r))
+    if (within(in.x, 918, 936) && within(in.y, 582 - 37 * r, 612 - 37 * r))
       c.reverse = r + 1;
   }
   int const control = c.reverse != 0   ? controls::reverseButton(c.reverse)
-                      : in.upDown != 0 ? controls::dragHandle(in.upDown)
+                      : c.handle != 0 ? controls::dragHandle(c.handle)
                                        : c.elem;
   claimPress(state, control);
   if (!releasedOn(state, control)) return;
@@ -57,20 +55,20 @@ void arrayTablePass(DorvantaState& state) {
 
 // The option list of slot freezeelem - 12: a 4 x 3 block over the slot.
 void arrayOptionsPass(DorvantaState& state) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   int const slot = state.numbers.freezeelem - 12;
   int const col = slot / 3, r = slot % 3;
   for (int o = 0; o < cube::kSlotCount; ++o) {
     int const left = 176 + 80 * col + 31 * (o % 4);
     int const top = 637 - 37 * r - 25 * (o / 4);
-    if (state.numbers.onoff[o] != 0 && within(in.mousex, left, left + 29) &&
-        within(in.mousey, top - 23, top))
+    if (state.numbers.onoff[o] != 0 && within(in.x, left, left + 29) &&
+        within(in.y, top - 23, top))
       c.elem = 40 + o;
   }
   // The list is drawn over x 174..300, y 562..640 of its slot's place.
-  bool const inside = within(in.mousex, 174 + 80 * col, 300 + 80 * col) &&
-                      within(in.mousey, 562 - 37 * r, 640 - 37 * r);
+  bool const inside = within(in.x, 174 + 80 * col, 300 + 80 * col) &&
+                      within(in.y, 562 - 37 * r, 640 - 37 * r);
   int const control = c.elem >= 40 ? c.elem : inside ? controls::kEmpty : controls::kOutsideOptionList;
   claimPress(state, control);
   if (!releasedOn(state, control) || control == controls::kEmpty) return;
@@ -81,14 +79,14 @@ void arrayOptionsPass(DorvantaState& state) {
 }
 
 void baseCubesPass(DorvantaState& state) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   cube::CubeState const& s = state.numbers;
   int const last = s.bcubenum > 0 ? s.showFullCodes[s.bcubenum - 1] : -1;
   for (int i = 0; i < cube::kConformationCount; ++i) {
     if (s.onoff[i] == 0 && i != last) continue;
-    if (within(in.mousex, 160 + 53 * (i % 16), 207 + 53 * (i % 16)) &&
-        within(in.mousey, 615 - 21 * (i / 16), 633 - 21 * (i / 16)))
+    if (within(in.x, 160 + 53 * (i % 16), 207 + 53 * (i % 16)) &&
+        within(in.y, 615 - 21 * (i / 16), 633 - 21 * (i / 16)))
       c.elem = i + 1;
   }
   claimPress(state, c.elem);

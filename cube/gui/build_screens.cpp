@@ -83,7 +83,7 @@ void arrayOptionList(const DorvantaState& state) {
 void arrayScreen(DorvantaState& state) {
   cube::CubeState& s = state.numbers;
   ControllerState& c = state.control;
-  InputState& in = state.input;
+  toolkit::Pointer& in = state.pointer;
   if (c.popups == 1 && c.popDrag == 0 && s.freezeelem != 0) arrayOptionList(state);
   {
     toolkit::TextBatch texts;
@@ -104,20 +104,20 @@ void arrayScreen(DorvantaState& state) {
         int const slot = s.newCode[3 * b + a];
         float x = static_cast<float>(235 + 80 * b);
         float y = static_cast<float>(601 - 37 * a);
-        if (in.drag >= 1 && in.drag <= 9 && in.drag - 1 == b) {
-          x = static_cast<float>(std::clamp(in.mousex - 3, 235, 875));
+        if (in.held >= 1 && in.held <= 9 && in.held - 1 == b) {
+          x = static_cast<float>(std::clamp(in.x - 3, 235, 875));
           c.popDrag = 1;
         }
-        if (in.drag >= 10 && in.drag - 10 == a) {
-          y = static_cast<float>(std::clamp(in.mousey - 3, 527, 601));
+        if (in.held >= 10 && in.held - 10 == a) {
+          y = static_cast<float>(std::clamp(in.y - 3, 527, 601));
           c.popDrag = 1;
         }
         text(x, y, 5, alignCenter, 8, black, cube::elemspop[slot]);
         text(x, y - 13, 5, alignCenter, 7, black, cube::popcodes[slot]);
       }
   }
-  if (in.drag != 0) {
-    in.drag = arrayDragStep(s, in.drag, in.mousex, in.mousey);
+  if (in.held != 0) {
+    in.held = arrayDragStep(s, in.held, in.x, in.y);
   } else {
     c.popDrag = 0;
   }
@@ -127,14 +127,14 @@ void arrayScreen(DorvantaState& state) {
     ellipse(925, static_cast<float>(600 - 37 * a), 9, 15, 5);
   }
   if (s.freezeelem == 0) {
-    if (in.upDown != 0) text(160, 624, 10, alignCenter, 7, yellow, "drag and drop");
+    if (c.handle != 0) text(160, 624, 10, alignCenter, 7, yellow, "drag and drop");
     setColour(black);
-    if (in.upDown >= 1 && in.upDown <= 9 && in.drag == 0)
-      lineLoop(static_cast<float>(116 + 80 * in.upDown), 509,
-               static_cast<float>(194 + 80 * in.upDown), 636, 20);
-    if (in.upDown >= 10 && in.drag == 0)
-      lineLoop(128, static_cast<float>(953 - 37 * in.upDown), 913,
-               static_cast<float>(988 - 37 * in.upDown), 20);
+    if (c.handle >= 1 && c.handle <= 9 && in.held == 0)
+      lineLoop(static_cast<float>(116 + 80 * c.handle), 509,
+               static_cast<float>(194 + 80 * c.handle), 636, 20);
+    if (c.handle >= 10 && in.held == 0)
+      lineLoop(128, static_cast<float>(953 - 37 * c.handle), 913,
+               static_cast<float>(988 - 37 * c.handle), 20);
     if (c.reverse != 0)
       lineLoop(197, static_cast<float>(620 - 37 * c.reverse), 936,
                static_cast<float>(655 - 37 * c.reverse), 10);

@@ -8,6 +8,7 @@
 
 #include "cube/core/geometry.h"
 #include "cube/core/transformations.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/cube_gl.h"
 #include "cube/gui/draw.h"
 #include "cube/gui/number_glyphs.h"
@@ -24,7 +25,7 @@ bool atRest(const DorvantaState& state) {
 
 bool reversalShown(const DorvantaState& state) {
   return state.control.cubShift == cube::kReverseNumbers ||
-         state.input.freezeSymbol == cube::kReverseNumbers;
+         state.control.freezeSymbol == cube::kReverseNumbers;
 }
 
 bool inAdditionSet(const cube::CubeState& s, int x, int y, int z) {
@@ -35,7 +36,7 @@ bool inAdditionSet(const cube::CubeState& s, int x, int y, int z) {
 
 // A running inversion (a picked symbol above 13) ends once the turn and the frame are at rest.
 void releaseFinishedSymbol(DorvantaState& state, bool exceptCentre) {
-  int& freezeSymbol = state.input.freezeSymbol;
+  int& freezeSymbol = state.control.freezeSymbol;
   if (freezeSymbol > 13 && !(exceptCentre && freezeSymbol == 14) &&
       state.view3d.rotateAngle == 0 && cube::equalAxes(state.view3d.currentAxes, cube::kIdentityAxes)) {
     state.control.starttimer = 0;
@@ -59,12 +60,12 @@ void drawPlaced() {
 }  // namespace
 
 bool numbersViewShown(const DorvantaState& state) {
-  int const big = state.input.bigCube, transform = state.control.transform;
+  int const big = state.control.bigCube, transform = state.control.transform;
   return (big == 1 && transform == 0) || (big == 0 && transform == 1 && !atRest(state));
 }
 
 bool squaresViewShown(const DorvantaState& state) {
-  int const big = state.input.bigCube, transform = state.control.transform;
+  int const big = state.control.bigCube, transform = state.control.transform;
   return (big == 0 && transform == 0) ||
          (big == 1 && transform == 1 && state.view3d.rotateAngle != 0);
 }
@@ -83,7 +84,7 @@ void runViewChange(DorvantaState& state, double now) {
     c.starttimer = 0;
     return;
   }
-  float const s = state.input.bigCube == 1 ? t : 1 - t;
+  float const s = state.control.bigCube == 1 ? t : 1 - t;
   drawSquares(1 - 2 * std::sqrt(s));
   placeGlidingNumbers(state, s, placed);
   drawPlaced();
@@ -120,7 +121,7 @@ void drawSquaresView(DorvantaState& state) {
         float const y = static_cast<float>(480 - 256 * r - 29 * j);
         int const value = s.bitCode + (reversal ? s.numberArray[n] : s.cubArray[n]);
         text(x, y, 5, toolkit::alignCenter, 7, reversal ? blue : black, format("%d", value));
-        if (c.cubeDone == 1 && c.cubShift == 1 && state.input.freezeSymbol == 0 && c.xpos == k &&
+        if (c.cubeDone == 1 && c.cubShift == 1 && state.control.freezeSymbol == 0 && c.xpos == k &&
             c.ypos == j && c.zpos == l) {
           texts.flush();
           setColour(greenPlus);
@@ -137,7 +138,7 @@ void drawSquaresView(DorvantaState& state) {
 }
 
 void drawPositionSliders(DorvantaState& state) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   toolkit::TextBatch scales;
   for (int column = 0; column < 3; ++column)
@@ -147,19 +148,19 @@ void drawPositionSliders(DorvantaState& state) {
   scales.flush();
   int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
   bool const inDragRegion =
-      in.mousex >= 46 && in.mousex <= 164 && in.mousey >= 287 && in.mousey <= 411;
+      in.x >= 46 && in.x <= 164 && in.y >= 287 && in.y <= 411;
   for (int s = 1; s <= 3; ++s) {
     float const x = static_cast<float>(45 + 50 * (s - 1));
     int& v = *values[s - 1];
-    if (in.drags != 0 && c.slider == s && in.bigCube != 0 && inDragRegion) {
-      float const my = static_cast<float>(in.mousey);
+    if (grabs::isKnob(in.held) && grabs::knobIndex(in.held) == s - 1 && c.bigCube != 0 && inDragRegion) {
+      float const my = static_cast<float>(in.y);
       setColour(yellow);
       glBegin(GL_TRIANGLES);
       glVertex3f(x, std::clamp(my + 6, 288.0f, 414.0f), 0);
       glVertex3f(x + 20, std::clamp(my, 282.0f, 408.0f), 0);
       glVertex3f(x, std::clamp(my - 6, 276.0f, 402.0f), 0);
       glEnd();
-      v = std::clamp((414 - in.mousey) / 18, 0, 7);
+      v = std::clamp((414 - in.y) / 18, 0, 7);
     } else {
       float const fv = static_cast<float>(v);
       setColour(paleYellow);

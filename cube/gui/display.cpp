@@ -20,8 +20,8 @@ void placeModelCube(DorvantaState& state) {
   cube::rotateCube(v, 30, cube::vector{0.7071f, -0.7071f, 0});
   cube::quaternion const orientation = v.cubeOrientation;
   cube::orientCube(v, orientation);
-  state.animation.priorMousex = state.input.mousex;
-  state.animation.priorMousey = state.input.mousey;
+  state.animation.priorMousex = state.pointer.x;
+  state.animation.priorMousey = state.pointer.y;
 }
 
 // The box of the 3-D cube as drawn now, and the drawing order of the model's faces.
@@ -64,7 +64,7 @@ void displayFrame(DorvantaState& state, double now, const SymbolLists& symbols) 
   if (stage == 1) drawTransformationsPanel(state, now, symbols);
   if (stage == 2) drawConformationPanel(state);
   if (stage == 3) drawMagicPanel(state);
-  if (state.input.bigCube != 0 && state.control.transform == 0) drawPositionSliders(state);
+  if (state.control.bigCube != 0 && state.control.transform == 0) drawPositionSliders(state);
   cube::resetCubeSides(state.view3d);
   if (!state.control.message.empty())
     toolkit::drawMessageBox(state.control.messageHeading, state.control.message);

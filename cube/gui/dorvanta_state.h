@@ -5,7 +5,7 @@
 #include "cube/core/cube_state.h"
 #include "cube/core/transform_state.h"
 #include "cube/gui/code_labels.h"
-#include "cube/gui/input.h"
+#include "toolkit/pointer.h"
 
 namespace dorvanta {
 
@@ -20,9 +20,15 @@ struct ControllerState {
   int elem = 1;       // choice under the mouse on a build screen
   int popups = 0;     // an option list of Base Line Array mode is open
   int popDrag = 0;    // a column or row is being dragged (set by the display)
+  int handle = 0;     // column or row under the mouse (grabs::column, grabs::row), 0 for none
   int reverse = 0;    // Reverse button under the mouse, 1..3
   int translate = 0;  // zero-position field under the mouse, 1..3
   int pressedOn = -1; // the control the last press landed on (control_ids.h)
+
+  int bigCube = 0;       // the 3-D view is shown
+  int freezeSymbol = 0;  // a transformation is selected or running
+  int trackCube = 0;     // the 3-D cube is being turned with the mouse
+  int translator = 0;    // last digit 1..8 typed, until a pass of the Base Line Editor uses it
 
   // A file that could not be opened or saved, and why: shown until the next click.
   std::string messageHeading;
@@ -61,7 +67,7 @@ struct ViewState {
 struct DorvantaState {
   cube::CubeState numbers;
   cube::TransformState view3d;  // face colours, frame, rotation and orientation of the model
-  InputState input;
+  toolkit::Pointer pointer;  // the recorded input
   ControllerState control;
   ViewState animation;
   FullCodeArray fullCodeArray{};

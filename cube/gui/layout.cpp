@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "cube/gui/control_ids.h"
+#include "cube/gui/dorvanta_state.h"
+
 namespace dorvanta {
 
 const CanvasRect buildText[12] = {
@@ -60,6 +63,36 @@ bool squaresCellAt(int mousex, int mousey, int top, int& x, int& y, int& z) {
         }
       }
   return false;
+}
+
+namespace {
+bool within(int v, int low, int high) { return low <= v && v <= high; }
+}  // namespace
+
+int arrayHandleAt(int x, int y) {
+  int handle = grabs::kNothing;
+  for (int col = 0; col < 9; ++col)
+    if (within(x, 203 + 80 * col, 269 + 80 * col) && y > 618 && y <= 637) handle = grabs::column(col);
+  for (int r = 0; r < 3; ++r)
+    if (within(x, 128, 194) && within(y, 588 - 37 * r, 606 - 37 * r)) handle = grabs::row(r);
+  return handle;
+}
+
+int editorHandleAt(int x, int y) {
+  int handle = grabs::kNothing;
+  for (int col = 0; col < 9; ++col)
+    if (within(x, 239 + 29 * col, 259 + 29 * col) && y > 592 && y <= 613) handle = grabs::column(col);
+  for (int a = 0; a < 3; ++a)
+    if (within(x, 215, 235) && within(y, 573 - 20 * a, 591 - 20 * a)) handle = grabs::row(a);
+  return handle;
+}
+
+toolkit::SliderKnob sliderKnob(int k, int value) { return {45 + 50 * k, 399 - 18 * value}; }
+
+int sliderKnobAt(const ControllerState& c, int x, int y) {
+  toolkit::SliderKnob const knobs[3] = {sliderKnob(0, c.xCheckSquare), sliderKnob(1, c.yCheckSquare),
+                                        sliderKnob(2, c.zCheckSquare)};
+  return toolkit::knobUnder(knobs, x, y);
 }
 
 }  // namespace dorvanta

@@ -2,7 +2,11 @@
 // The fixed rectangles of the cube program's menus and buttons, shared by the
 // controller (hit tests) and the display (labels and outlines).
 
+#include "toolkit/slider_knobs.h"
+
 namespace dorvanta {
+
+struct ControllerState;
 
 struct CanvasRect {
   float left, bottom, right, top, z;
@@ -30,5 +34,16 @@ int menuItemAt(int first, int last, int x, int y);
 // "Transformations" and 484 on "Magic Constant". Returns false when no cell
 // centre is closer than 14.5 on both axes.
 bool squaresCellAt(int mousex, int mousey, int top, int& x, int& y, int& z);
+
+// The column (grabs::column) or row (grabs::row) handle of the Base Line Array table
+// under the point, or grabs::kNothing.
+int arrayHandleAt(int x, int y);
+// ... of the Base Line Editor's table.
+int editorHandleAt(int x, int y);
+
+// The knob of position slider k (0..2: x, y, z) showing value v (0..7).
+toolkit::SliderKnob sliderKnob(int k, int value);
+// The slider whose knob lies under the point (0..2), or -1.
+int sliderKnobAt(const ControllerState& c, int x, int y);
 
 }  // namespace dorvanta

@@ -18,11 +18,11 @@ bool overButton(const CanvasRect& r, int x, int y) {
 // The type or sub type button under the mouse: only the sub types of the
 // chosen type are drawn.
 int typeControlAt(const DorvantaState& state) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   for (int t = 0; t < cube::kCheckTypeCount; ++t)
-    if (overButton(checkText[t], in.mousex, in.mousey)) return controls::typeButton(t);
+    if (overButton(checkText[t], in.x, in.y)) return controls::typeButton(t);
   for (int k = 0; k < cube::subTypeCounts[state.control.checkType]; ++k)
-    if (overButton(orientationText[k], in.mousex, in.mousey)) return controls::subTypeButton(k);
+    if (overButton(orientationText[k], in.x, in.y)) return controls::subTypeButton(k);
   return controls::kEmpty;
 }
 
@@ -39,7 +39,7 @@ void chooseTypes(DorvantaState& state, int control) {
 
 // The check position follows the cell under the mouse; a click anchors it.
 void chooseCheckPosition(DorvantaState& state, bool onCell, int x, int y, int z) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   if (onCell) {
     c.xCheckPos = x;
@@ -50,7 +50,7 @@ void chooseCheckPosition(DorvantaState& state, bool onCell, int x, int y, int z)
       c.yCheckSquare = y;
       c.zCheckSquare = z;
     }
-  } else if (in.bigCube != 0 || in.mousey > 505) {
+  } else if (c.bigCube != 0 || in.y > 505) {
     c.xCheckPos = c.xCheckSquare;
     c.yCheckPos = c.yCheckSquare;
     c.zCheckPos = c.zCheckSquare;
@@ -78,15 +78,15 @@ void stepPosition(ControllerState& c) {
 }  // namespace
 
 void magicConstantPass(DorvantaState& state, double now) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   state.numbers.additionSum = 0;
   int x = 0, y = 0, z = 0;
-  bool const onCell = squaresShown(state) && squaresCellAt(in.mousex, in.mousey, 484, x, y, z);
+  bool const onCell = squaresShown(state) && squaresCellAt(in.x, in.y, 484, x, y, z);
   // The scan buttons are drawn in the 3-D view only.
-  bool const scanButtons = in.bigCube != 0;
-  c.scant = scanButtons && in.mousex >= 60 && in.mousex <= 160 && in.mousey >= 222 && in.mousey <= 248;
-  c.scanp = scanButtons && in.mousex >= 48 && in.mousex <= 172 && in.mousey >= 172 && in.mousey <= 198;
+  bool const scanButtons = c.bigCube != 0;
+  c.scant = scanButtons && in.x >= 60 && in.x <= 160 && in.y >= 222 && in.y <= 248;
+  c.scanp = scanButtons && in.x >= 48 && in.x <= 172 && in.y >= 172 && in.y <= 198;
   int control = typeControlAt(state);
   if (onCell) control = controls::cell(x, y, z);
   if (c.scant != 0) control = controls::kScanTypes;

@@ -46,7 +46,7 @@ void eightValues(const DorvantaState& state) {
 void drawMagicPanel(const DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
   ControllerState const& c = state.control;
-  bool const squares = state.input.bigCube == 0;
+  bool const squares = state.control.bigCube == 0;
   text(squares ? 380 : 480, 620, 25, alignCenter, 8, yellow,
        "Pick a magic constant type, a sub type, and a cube position");
   if (squares) {

@@ -24,7 +24,7 @@ void restartList(const ControllerState& c) {
 void modifyList(const DorvantaState& state) {
   const ControllerState& c = state.control;
   const char* first = "Magic Constant";
-  if (c.cubeDone == 3) first = state.input.bigCube != 0 ? "Squares" : "Big Cube";
+  if (c.cubeDone == 3) first = state.control.bigCube != 0 ? "Squares" : "Big Cube";
   text(80, kLabelY[0], 20, toolkit::alignCenter, 8, yellow, first);
   text(80, kLabelY[1], 20, toolkit::alignCenter, 8, yellow, "Transformations");
   text(80, kLabelY[2], 20, toolkit::alignCenter, 8, yellow, "Base Line Editor");

@@ -17,7 +17,7 @@ void advanceReversal(DorvantaState& state, double now) {
   cube::CubeState& s = state.numbers;
   ViewState& a = state.animation;
   ControllerState& c = state.control;
-  int& freezeSymbol = state.input.freezeSymbol;
+  int& freezeSymbol = state.control.freezeSymbol;
   if (c.cubShift == cube::kReverseNumbers && freezeSymbol != cube::kReverseNumbers &&
       now - a.inverseTimer >= 0.1) {
     a.inverseTimer = now;
@@ -50,7 +50,7 @@ void advanceReversal(DorvantaState& state, double now) {
 
 void finishReversal(DorvantaState& state, double now) {
   // Each step flips at most two cells toward the 512th, where the reversal commits.
-  while (state.input.freezeSymbol == cube::kReverseNumbers) advanceReversal(state, now);
+  while (state.control.freezeSymbol == cube::kReverseNumbers) advanceReversal(state, now);
 }
 
 }  // namespace dorvanta

@@ -19,7 +19,7 @@ using toolkit::alignRight;
 void buttonTexts(const DorvantaState& state) {
   toolkit::TextBatch texts;
   text(230, 610, 0, alignLeft, 8, yellow,
-       state.input.bigCube == 0 ? "Change to Big Cube!" : "Convert to Squares!");
+       state.control.bigCube == 0 ? "Change to Big Cube!" : "Convert to Squares!");
   text(230, 580, 0, alignLeft, 8, yellow, "Rotate Clockwise");
   text(230, 555, 0, alignLeft, 8, yellow, "Counterclockwise");
   text(230, 525, 0, alignLeft, 8, yellow, "Reverse Numbers");
@@ -87,7 +87,7 @@ void faceOutline(const cube::vector (&corners)[4]) {
 
 void orientationCube(const DorvantaState& state, const SymbolLists& symbols) {
   cube::TransformState const& v = state.view3d;
-  int const cubShift = state.control.cubShift, freezeSymbol = state.input.freezeSymbol;
+  int const cubShift = state.control.cubShift, freezeSymbol = state.control.freezeSymbol;
   glPushMatrix();
   glTranslatef(512, 572, -40);
   glPushMatrix();

@@ -157,11 +157,8 @@ TEST(CubeController, MenuEdgeCases) {
   EXPECT_EQ(d.state.control.startups, 0);
   d.release();
   // "Save" does nothing before the cube is finished.
-  cubegui_test::ScriptedSaveDialog dialog;
-  toolkit::setSaveDialog(&dialog);
   d.click(menuItem(1));
-  EXPECT_TRUE(dialog.requests.empty());
-  toolkit::setSaveDialog(nullptr);
+  EXPECT_TRUE(d.saveDialog.requests.empty());
 
   // With a list open "Quit" below it is not a menu item: the release there does nothing.
   d.moveTo(menuItem(2));
@@ -180,11 +177,8 @@ TEST(CubeController, AFailedSaveSaysSoOnScreenAndTheCubeStays) {
   Driver d;
   buildExampleByBaseCubes(d);
   d.chooseFromList(3, 11);
-  cubegui_test::ScriptedSaveDialog dialog;
-  dialog.answer = ::testing::TempDir() + "no such folder/cube.txt";
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog.answer = ::testing::TempDir() + "no such folder/cube.txt";
   d.click(menuItem(1));
-  toolkit::setSaveDialog(nullptr);
   EXPECT_EQ(d.state.control.message, "Not saved: No such file or directory");
   EXPECT_EQ(d.state.control.cubeDone, 2);
   d.click({600, 300});  // closes the message only
@@ -199,7 +193,7 @@ TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   ASSERT_EQ(d.state.control.cubeDone, 2);
   d.type('4');  // the mouse is on no position field: nothing moves, the digit is used up
   EXPECT_EQ(d.state.numbers.xposition, 0);
-  EXPECT_EQ(d.state.input.translator, 0);
+  EXPECT_EQ(d.state.control.translator, 0);
   d.moveTo({640, 580});  // the x position field
   d.type('4');
   EXPECT_EQ(d.state.numbers.xposition, 3);
@@ -218,15 +212,12 @@ TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   d.chooseFromList(3, 12);
   EXPECT_EQ(d.state.numbers.bitCode, 0);
 
-  cubegui_test::ScriptedSaveDialog dialog;
   std::string const path = ::testing::TempDir() + "cube_controller_save.txt";
-  dialog.answer = path;
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog.answer = path;
   d.click(menuItem(1));
-  toolkit::setSaveDialog(nullptr);
-  ASSERT_EQ(dialog.requests.size(), 1u);
-  EXPECT_EQ(dialog.requests[0].title, "Save Cube");
-  EXPECT_EQ(dialog.requests[0].defaultFileName, "cubedrop.txt");
+  ASSERT_EQ(d.saveDialog.requests.size(), 1u);
+  EXPECT_EQ(d.saveDialog.requests[0].title, "Save Cube");
+  EXPECT_EQ(d.saveDialog.requests[0].defaultFileName, "cubedrop.txt");
   std::ifstream saved(path, std::ios::binary);
   std::stringstream bytes;
   bytes << saved.rdbuf();

@@ -42,15 +42,12 @@ std::string readFile(const std::string& path) {
   return bytes.str();
 }
 
-// Saves through the menu with a scripted dialog and returns the bytes written.
+// Saves through the menu with the driver's scripted dialog and returns the bytes written.
 std::string savedThroughMenu(Driver& d) {
-  cubegui_test::ScriptedSaveDialog dialog;
   const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_cube_open_resaved.txt";
   std::remove(path.c_str());
-  dialog.answer = path;
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog.answer = path;
   d.click(menuItem(1));
-  toolkit::setSaveDialog(nullptr);
   const std::string bytes = readFile(path);
   std::remove(path.c_str());
   return bytes;
@@ -60,7 +57,7 @@ TEST(CubeOpen, EverySavedCubeOpensFinishedAndSavesTheSameBytes) {
   for (const auto& saved : cube::testing::savedCubeFiles()) {
     SCOPED_TRACE(saved.name);
     Driver d;
-    testing_files::ScriptedOpenDialog dialog;
+    testing_files::ScriptedOpenDialog& dialog = d.openDialog;
     dialog.answer = writeFile("cube_open.txt", saved.bytes);
     d.click(kOpen);
     ASSERT_EQ(dialog.requests.size(), 1u);
@@ -96,7 +93,7 @@ TEST(CubeOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
 
   auto lines = testing_files::linesOf(cube::testing::savedCubeFiles().front().bytes);
   lines[11] = "4.  C9A0B1";
-  testing_files::ScriptedOpenDialog dialog;
+  testing_files::ScriptedOpenDialog& dialog = d.openDialog;
   dialog.answer = writeFile("broken_cube.txt", testing_files::joined(lines));
   d.click(kOpen);
   EXPECT_EQ(d.state.control.message, "broken_cube.txt: line 12: unknown code C9");
@@ -118,7 +115,7 @@ TEST(CubeOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
 
 TEST(CubeOpen, CancelChangesNothingAndAnOpenListHidesOpen) {
   Driver d;
-  testing_files::ScriptedOpenDialog dialog;
+  testing_files::ScriptedOpenDialog& dialog = d.openDialog;
   d.click(kOpen);  // the dialog answers nothing: cancelled
   EXPECT_EQ(dialog.requests.size(), 1u);
   EXPECT_EQ(d.state.control.message, "");
