@@ -45,9 +45,9 @@ void arrayTablePass(DorvantaState& state) {
   claimPress(state, control);
   if (!releasedOn(state, control)) return;
   if (c.reverse != 0) cube::reverseAxis(state.numbers, c.reverse - 1);
-  if (c.elem >= 12 && c.elem <= 38 && c.popDrag == 0) {
+  if (c.elem >= 12 && c.elem <= 38 && !c.popDrag) {
     state.numbers.freezeelem = c.elem;
-    c.popups = 1;
+    c.popups = true;
     state.numbers.pick = c.elem - 12;
     cube::setAllCodes(state.numbers);
   }
@@ -74,7 +74,7 @@ void arrayOptionsPass(DorvantaState& state) {
   if (!releasedOn(state, control) || control == controls::kEmpty) return;
   // A click outside the list closes it and leaves the slot as it was.
   state.numbers.freezeelem = 0;
-  c.popups = 0;
+  c.popups = false;
   if (c.elem >= 40) cube::setSlot(state.numbers, slot, c.elem - 40);
 }
 
@@ -97,16 +97,16 @@ void baseCubesPass(DorvantaState& state) {
 }  // namespace
 
 void buildScreenPass(DorvantaState& state) {
-  switch (state.control.fullCode) {
-    case 0: baseLinesPass(state); break;
-    case 1:
+  switch (state.control.buildMode) {
+    case BuildMode::baseLines: baseLinesPass(state); break;
+    case BuildMode::baseLineArray:
       if (state.numbers.freezeelem == 0) {
         arrayTablePass(state);
       } else {
         arrayOptionsPass(state);
       }
       break;
-    default: baseCubesPass(state); break;
+    case BuildMode::baseCubes: baseCubesPass(state); break;
   }
 }
 

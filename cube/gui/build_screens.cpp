@@ -84,7 +84,7 @@ void arrayScreen(DorvantaState& state) {
   cube::CubeState& s = state.numbers;
   ControllerState& c = state.control;
   toolkit::Pointer& in = state.pointer;
-  if (c.popups == 1 && c.popDrag == 0 && s.freezeelem != 0) arrayOptionList(state);
+  if (c.popups && !c.popDrag && s.freezeelem != 0) arrayOptionList(state);
   {
     toolkit::TextBatch texts;
     const char* const heads[3] = {"row", "column", "pillar"};
@@ -106,11 +106,11 @@ void arrayScreen(DorvantaState& state) {
         float y = static_cast<float>(601 - 37 * a);
         if (in.held >= 1 && in.held <= 9 && in.held - 1 == b) {
           x = static_cast<float>(std::clamp(in.x - 3, 235, 875));
-          c.popDrag = 1;
+          c.popDrag = true;
         }
         if (in.held >= 10 && in.held - 10 == a) {
           y = static_cast<float>(std::clamp(in.y - 3, 527, 601));
-          c.popDrag = 1;
+          c.popDrag = true;
         }
         text(x, y, 5, alignCenter, 8, black, cube::elemspop[slot]);
         text(x, y - 13, 5, alignCenter, 7, black, cube::popcodes[slot]);
@@ -119,7 +119,7 @@ void arrayScreen(DorvantaState& state) {
   if (in.held != 0) {
     in.held = arrayDragStep(s, in.held, in.x, in.y);
   } else {
-    c.popDrag = 0;
+    c.popDrag = false;
   }
   for (int k = 0; k < 9; ++k) ellipse(static_cast<float>(235 + 80 * k), 628, 32, 9, 5);
   for (int a = 0; a < 3; ++a) {
@@ -190,10 +190,10 @@ void baseCubesScreen(const DorvantaState& state) {
 }  // namespace
 
 void drawBuildScreen(DorvantaState& state) {
-  switch (state.control.fullCode) {
-    case 0: baseLinesScreen(state); break;
-    case 1: arrayScreen(state); break;
-    default: baseCubesScreen(state); break;
+  switch (state.control.buildMode) {
+    case BuildMode::baseLines: baseLinesScreen(state); break;
+    case BuildMode::baseLineArray: arrayScreen(state); break;
+    case BuildMode::baseCubes: baseCubesScreen(state); break;
   }
 }
 

@@ -21,13 +21,13 @@ namespace dorvanta {
 
 namespace {
 
-void restartWithMode(DorvantaState& state, int mode) {
-  cube::restartCube(state.numbers, state.view3d, state.control.cubeDone, state.control.bigCube);
-  state.control.fullCode = mode;
+void restartWithMode(DorvantaState& state, BuildMode mode) {
+  cube::restartCube(state.numbers, state.view3d, state.control.stage, state.control.bigCube);
+  state.control.buildMode = mode;
   // An operation still running on the old cube (a turn, the reversal of the
   // numbers) must not carry over to the new one.
-  state.control.freezeSymbol = 0;
-  state.control.cubeRotate = 1;
+  state.control.freezeSymbol = kNoOperation;
+  state.control.cubeRotate = true;
   state.animation.invCount = 0;
 }
 
@@ -35,14 +35,14 @@ void restartWithMode(DorvantaState& state, int mode) {
 // list exists only for a finished cube.
 int drawnListItemAt(const DorvantaState& state, int first) {
   int const item = menuItemAt(first, first + 3, state.pointer.x, state.pointer.y);
-  return item == first + 3 && state.control.cubeDone == 0 ? 0 : item;
+  return item == first + 3 && state.control.stage == Stage::building ? 0 : item;
 }
 
 // The menu item under the mouse among those drawn while no list is open:
 // "Save" once the cube is finished, "Modify" once it is complete.
 int drawnMenuItemAt(const DorvantaState& state) {
   int const item = menuItemAt(1, 4, state.pointer.x, state.pointer.y);
-  if (item == 1 && state.control.cubeDone == 0) return 0;
+  if (item == 1 && state.control.stage == Stage::building) return 0;
   if (item == 3 && !cubeComplete(state)) return 0;
   if (item == 0 && overMenuItem(openText, state.pointer.x, state.pointer.y)) return kOpenItem;
   return item;
@@ -58,8 +58,9 @@ void restartList(DorvantaState& state) {
   c.startelem = drawnListItemAt(state, 5);
   if (listRelease(state)) {
     if (c.startelem >= 5 && c.startelem <= 7) {
-      restartWithMode(state, c.startelem - 5);
-    } else if (c.startelem == 8 && c.cubeDone != 0) {
+      constexpr BuildMode modes[3] = {BuildMode::baseLines, BuildMode::baseLineArray, BuildMode::baseCubes};
+      restartWithMode(state, modes[c.startelem - 5]);
+    } else if (c.startelem == 8 && c.stage != Stage::building) {
       cube::resetTables(state.numbers);
       cube::resetColorScheme(state.view3d);
     }
@@ -75,17 +76,18 @@ void modifyList(DorvantaState& state) {
   c.startelem = drawnListItemAt(state, 9);
   if (listRelease(state)) {
     if (c.startelem == 9) {
-      if (c.cubeDone == 3) {
-        c.bigCube = c.bigCube == 0 ? 1 : 0;
+      if (c.stage == Stage::magicConstant) {
+        c.bigCube = !c.bigCube;
       } else {
-        if (c.cubeDone == 0) cube::finishCube(state.numbers);
+        if (c.stage == Stage::building) cube::finishCube(state.numbers);
         c.xCheckSquare = c.xCheckPos;
         c.yCheckSquare = c.yCheckPos;
         c.zCheckSquare = c.zCheckPos;
-        c.cubeDone = 3;
+        c.stage = Stage::magicConstant;
       }
     } else if (c.startelem == 10 || c.startelem == 11) {
-      cube::gotoTransformation(state.numbers, c.cubeDone, c.startelem);
+      cube::gotoTransformation(state.numbers, c.stage,
+                               c.startelem == 10 ? Stage::transformations : Stage::baseLineEditor);
       c.xCheckSquare = state.numbers.xposition;
       c.yCheckSquare = state.numbers.yposition;
       c.zCheckSquare = state.numbers.zposition;
@@ -110,10 +112,10 @@ void saveCube(DorvantaState& state, const Services& services) {
 // The cube of a file, shown as finished on the Base Line Editor, where its zero
 // position and numbering are shown; whatever ran on the old cube stops.
 void showOpenedCube(DorvantaState& state, const cube::CubeFile& file) {
-  restartWithMode(state, 0);
+  restartWithMode(state, BuildMode::baseLines);
   cube::applyCubeFile(state.numbers, file);
   ControllerState& c = state.control;
-  c.cubeDone = 2;
+  c.stage = Stage::baseLineEditor;
   c.startups = 0;
   c.xCheckSquare = state.numbers.xposition;
   c.yCheckSquare = state.numbers.yposition;
@@ -144,11 +146,11 @@ void openCubeFile(DorvantaState& state, const std::string& path) {
 
 bool cubeComplete(const DorvantaState& state) {
   return state.numbers.bcubenum > 8 || state.numbers.questionMarks == 0 ||
-         state.control.cubeDone != 0;
+         state.control.stage != Stage::building;
 }
 
 bool squaresShown(const DorvantaState& state) {
-  return state.control.bigCube == 0 && state.control.transform == 0;
+  return !state.control.bigCube && !state.control.transform;
 }
 
 void claimPress(DorvantaState& state, int control) {
@@ -198,14 +200,14 @@ toolkit::PassOutcome controllerPass(DorvantaState& state, double now, const Serv
   if (in.pressed) c.pressedOn = controls::kUnclaimed;
 
   toolkit::PassOutcome const outcome = menuPass(state, services);
-  if (c.cubeDone == 0) {
+  if (c.stage == Stage::building) {
     buildScreenPass(state);
   } else {
     finishedScreenPass(state, now, services);
   }
 
   // Only the Transformations panel animates a reversal: leaving it finishes the reversal.
-  if (c.freezeSymbol == cube::kReverseNumbers && c.cubeDone != 1) finishReversal(state, now);
+  if (c.freezeSymbol == cube::kReverseNumbers && c.stage != Stage::transformations) finishReversal(state, now);
 
   // The one-shot events are cleared at the end of every pass, so a click is acted on once.
   if (in.released) c.pressedOn = controls::kUnclaimed;
@@ -213,8 +215,8 @@ toolkit::PassOutcome controllerPass(DorvantaState& state, double now, const Serv
   if (c.freezeSymbol == cube::kCenterPoint) {
     // "Center Point" needs no aiming: it is carried out in the pass that chose it.
     cube::transformations(state.numbers, state.view3d, c.freezeSymbol, c.cubShift);
-    c.cubeRotate = 1;
-    c.freezeSymbol = 0;
+    c.cubeRotate = true;
+    c.freezeSymbol = kNoOperation;
     // The numbers shown during a later "Reverse Numbers" preview start from the new cube.
     std::copy(std::begin(state.numbers.cubArray), std::end(state.numbers.cubArray),
               state.numbers.numberArray);

@@ -58,13 +58,13 @@ void displayFrame(DorvantaState& state, double now, const SymbolLists& symbols) 
     drawCubeNumbers(state, planes);
     glPopMatrix();
   }
-  int const stage = state.control.cubeDone;
-  if (stage == 0) drawBuildScreen(state);
+  Stage const stage = state.control.stage;
+  if (stage == Stage::building) drawBuildScreen(state);
   if (squaresViewShown(state)) drawSquaresView(state);
-  if (stage == 1) drawTransformationsPanel(state, now, symbols);
-  if (stage == 2) drawConformationPanel(state);
-  if (stage == 3) drawMagicPanel(state);
-  if (state.control.bigCube != 0 && state.control.transform == 0) drawPositionSliders(state);
+  if (stage == Stage::transformations) drawTransformationsPanel(state, now, symbols);
+  if (stage == Stage::baseLineEditor) drawConformationPanel(state);
+  if (stage == Stage::magicConstant) drawMagicPanel(state);
+  if (state.control.bigCube && !state.control.transform) drawPositionSliders(state);
   cube::resetCubeSides(state.view3d);
   if (!state.control.message.empty())
     toolkit::drawMessageBox(state.control.messageHeading, state.control.message);

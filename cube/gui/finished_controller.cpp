@@ -19,7 +19,7 @@ bool within(int v, int low, int high) { return low <= v && v <= high; }
 
 // The sliders are drawn in the 3-D view once a view change has ended.
 bool slidersShown(const DorvantaState& state) {
-  return state.control.bigCube != 0 && state.control.transform == 0;
+  return state.control.bigCube && !state.control.transform;
 }
 
 // Button 5..14 of "Transformations" under the mouse, 0 for none.
@@ -44,7 +44,7 @@ void transformationsPass(DorvantaState& state, double now, const Services& servi
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
   int hovered = 0;
-  if (c.freezeSymbol == 0 && squaresShown(state)) {
+  if (c.freezeSymbol == kNoOperation && squaresShown(state)) {
     int x = 0, y = 0, z = 0;
     if (squaresCellAt(in.x, in.y, 483, x, y, z)) {
       c.xpos = x;
@@ -55,11 +55,11 @@ void transformationsPass(DorvantaState& state, double now, const Services& servi
       hovered = 0;
     }
   }
-  if (c.cubeRotate == 1 && c.freezeSymbol != cube::kReverseNumbers) {
+  if (c.cubeRotate && c.freezeSymbol != cube::kReverseNumbers) {
     int const button = transformButtonAt(in.x, in.y);
     if (button != 0) hovered = button;
   }
-  if (c.cubeRotate == 0 && state.view3d.rotateAngle == 0 && c.freezeSymbol >= 2) {
+  if (!c.cubeRotate && state.view3d.rotateAngle == 0 && c.freezeSymbol != kNoOperation) {
     auto pick = [&](PickGeometry geometry, double size) {
       int const name = services.pickSymbol ? services.pickSymbol(in.x, in.y, geometry, size) : -1;
       return name < 0 ? 0 : name;
@@ -84,8 +84,8 @@ void transformationsPass(DorvantaState& state, double now, const Services& servi
   if (!releasedOn(state, control)) return;
 
   if (hovered == 0) {  // empty space cancels a chosen operation
-    c.freezeSymbol = 0;
-    c.cubeRotate = 1;
+    c.freezeSymbol = kNoOperation;
+    c.cubeRotate = true;
     return;
   }
   if (hovered == cube::kOnCell) {
@@ -93,14 +93,14 @@ void transformationsPass(DorvantaState& state, double now, const Services& servi
     s.yposition = c.ypos;
     s.zposition = c.zpos;
   } else if (hovered == cube::kChangeView) {
-    c.transform = 1;
-    c.bigCube = c.bigCube == 0 ? 1 : 0;
-    c.cubeRotate = 0;
+    c.transform = true;
+    c.bigCube = !c.bigCube;
+    c.cubeRotate = false;
     c.starttimer = now;
   } else if (hovered >= cube::kRotateClockwise && hovered <= cube::kCenterPoint) {
     c.freezeSymbol = hovered;
     c.starttimer = now;
-    if (hovered != cube::kReverseNumbers) c.cubeRotate = 0;
+    if (hovered != cube::kReverseNumbers) c.cubeRotate = false;
   } else if (hovered >= cube::kFacePairZ && aimingOperation(c.freezeSymbol)) {
     // A turn aimed at a face on the negative side turns the other way as seen from outside.
     if (c.preSelection <= 2 && c.freezeSymbol == cube::kRotateClockwise) {
@@ -176,11 +176,18 @@ void sliderKnobs(DorvantaState& state) {
 }  // namespace
 
 void finishedScreenPass(DorvantaState& state, double now, const Services& services) {
-  int const screen = state.control.cubeDone;
-  if (screen == 1) transformationsPass(state, now, services);
-  if (screen == 2) baseLineEditorPass(state);
-  if (screen == 1 || screen == 2) followSliders(state);
-  if (screen == 3) magicConstantPass(state, now);
+  switch (state.control.stage) {
+    case Stage::transformations:
+      transformationsPass(state, now, services);
+      followSliders(state);
+      break;
+    case Stage::baseLineEditor:
+      baseLineEditorPass(state);
+      followSliders(state);
+      break;
+    case Stage::magicConstant: magicConstantPass(state, now); break;
+    case Stage::building: break;
+  }
   if (slidersShown(state)) sliderKnobs(state);
 }
 

@@ -9,10 +9,10 @@ int grabbableAt(const DorvantaState& state) {
   ControllerState const& c = state.control;
   toolkit::Pointer const& in = state.pointer;
   if (!c.message.empty()) return grabs::kNothing;
-  if (c.cubeDone == 0 && c.fullCode == 1 && state.numbers.freezeelem == 0) return arrayHandleAt(in.x, in.y);
-  int const handle = c.cubeDone == 2 ? editorHandleAt(in.x, in.y) : grabs::kNothing;
+  if (c.stage == Stage::building && c.buildMode == BuildMode::baseLineArray && state.numbers.freezeelem == 0) return arrayHandleAt(in.x, in.y);
+  int const handle = c.stage == Stage::baseLineEditor ? editorHandleAt(in.x, in.y) : grabs::kNothing;
   if (handle != grabs::kNothing) return handle;
-  if (c.cubeDone != 0 && c.bigCube != 0 && c.transform == 0) {
+  if (c.stage != Stage::building && c.bigCube && !c.transform) {
     int const knob = sliderKnobAt(c, in.x, in.y);
     if (knob >= 0) return grabs::knob(knob);
   }
@@ -25,11 +25,11 @@ void button(DorvantaState& state, bool down) {
   ControllerState& c = state.control;
   toolkit::Pointer const& in = state.pointer;
   if (!down) {
-    c.trackCube = 0;
+    c.trackCube = false;
     return;
   }
   bool const overCube = in.x >= 176 && in.x <= 800 && in.y >= 0 && in.y <= 500;
-  if (overCube && c.bigCube != 0 && c.freezeSymbol == 0) c.trackCube = 1;
+  if (overCube && c.bigCube && c.freezeSymbol == kNoOperation) c.trackCube = true;
 }
 
 void takeTypedDigits(DorvantaState& state) {

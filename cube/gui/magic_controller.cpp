@@ -50,7 +50,7 @@ void chooseCheckPosition(DorvantaState& state, bool onCell, int x, int y, int z)
       c.yCheckSquare = y;
       c.zCheckSquare = z;
     }
-  } else if (c.bigCube != 0 || in.y > 505) {
+  } else if (c.bigCube || in.y > 505) {
     c.xCheckPos = c.xCheckSquare;
     c.yCheckPos = c.yCheckSquare;
     c.zCheckPos = c.zCheckSquare;
@@ -84,13 +84,13 @@ void magicConstantPass(DorvantaState& state, double now) {
   int x = 0, y = 0, z = 0;
   bool const onCell = squaresShown(state) && squaresCellAt(in.x, in.y, 484, x, y, z);
   // The scan buttons are drawn in the 3-D view only.
-  bool const scanButtons = c.bigCube != 0;
+  bool const scanButtons = c.bigCube;
   c.scant = scanButtons && in.x >= 60 && in.x <= 160 && in.y >= 222 && in.y <= 248;
   c.scanp = scanButtons && in.x >= 48 && in.x <= 172 && in.y >= 172 && in.y <= 198;
   int control = typeControlAt(state);
   if (onCell) control = controls::cell(x, y, z);
-  if (c.scant != 0) control = controls::kScanTypes;
-  if (c.scanp != 0) control = controls::kScanPositions;
+  if (c.scant) control = controls::kScanTypes;
+  if (c.scanp) control = controls::kScanPositions;
   claimPress(state, control);
 
   chooseTypes(state, control);

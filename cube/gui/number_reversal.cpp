@@ -32,7 +32,7 @@ void advanceReversal(DorvantaState& state, double now) {
         if (a.invCount % 1024 == 512) {  // every cell flipped exactly once
           cube::commitReversedNumbers(s);
           c.starttimer = 0;
-          freezeSymbol = 0;
+          freezeSymbol = kNoOperation;
           break;
         }
       } else {  // the preview had begun to turn cells back: walk back over them first
@@ -41,7 +41,7 @@ void advanceReversal(DorvantaState& state, double now) {
       }
     }
   }
-  if (c.cubShift != 1 && c.cubShift != cube::kReverseNumbers && a.invCount != 0 &&
+  if (c.cubShift != cube::kOnCell && c.cubShift != cube::kReverseNumbers && a.invCount != 0 &&
       freezeSymbol != cube::kReverseNumbers) {
     std::copy(std::begin(s.cubArray), std::end(s.cubArray), s.numberArray);
     a.invCount = 0;

@@ -39,14 +39,14 @@ void frame(DorvantaState& state, double now) {
   v.currentAxes = cube::axesConverge(v.currentAxes, cube::kIdentityAxes, 2 * dt);
 
   auto atRest = [&] { return v.rotateAngle == 0 && v.cubeOrientation == cube::quaternion(); };
-  if (c.transform == 1 && atRest()) {  // the view change of 1.5 s
-    if (state.animation.backtosquares == 0) {
+  if (c.transform && atRest()) {  // the view change of 1.5 s
+    if (!state.animation.backtosquares) {
       c.starttimer = now;
-      state.animation.backtosquares = 1;
+      state.animation.backtosquares = true;
     }
     if ((now - c.starttimer) / 1.5 > 1) {
-      c.transform = 0;
-      c.cubeRotate = 1;
+      c.transform = false;
+      c.cubeRotate = true;
       c.starttimer = 0;
     }
   }
@@ -59,31 +59,31 @@ void frame(DorvantaState& state, double now) {
         cube::equalAxes(v.currentAxes, cube::kIdentityAxes)) {
       c.starttimer = 0;
       c.freezeSymbol = 0;
-      c.cubeRotate = 1;
+      c.cubeRotate = true;
     }
   };
   int const big = c.bigCube, transform = c.transform;
-  bool const numbersShown = (big == 1 && transform == 0) || (big == 0 && transform == 1 && !atRest());
-  bool const squaresShown = (big == 0 && transform == 0) || (big == 1 && transform == 1 && v.rotateAngle != 0);
+  bool const numbersShown = (big == 1 && !transform) || (big == 0 && transform && !atRest());
+  bool const squaresShown = (big == 0 && !transform) || (big == 1 && transform && v.rotateAngle != 0);
   if (numbersShown) {
     if (c.cubShift != cube::kReverseNumbers && c.freezeSymbol != cube::kReverseNumbers) releaseFinishedSymbol(true);
-    state.animation.backtosquares = 0;
+    state.animation.backtosquares = false;
   }
-  if (c.cubeDone == 0 && c.fullCode == 1) {
-    if (dorvanta::grabs::isHandle(in.held)) c.popDrag = 1;
+  if (c.stage == cube::Stage::building && c.buildMode == dorvanta::BuildMode::baseLineArray) {
+    if (dorvanta::grabs::isHandle(in.held)) c.popDrag = true;
     if (in.held != 0) {
       in.held = dorvanta::arrayDragStep(state.numbers, in.held, in.x, in.y);
     } else {
-      c.popDrag = 0;
+      c.popDrag = false;
     }
   }
   if (squaresShown) {
     releaseFinishedSymbol(false);
-    state.animation.backtosquares = 0;
+    state.animation.backtosquares = false;
   }
-  if (c.cubeDone == 1) dorvanta::advanceReversal(state, now);
-  if (c.cubeDone == 2) in.held = dorvanta::editorDragStep(state.numbers, in.held, in.x, in.y);
-  if (c.bigCube != 0 && c.transform == 0) {
+  if (c.stage == cube::Stage::transformations) dorvanta::advanceReversal(state, now);
+  if (c.stage == cube::Stage::baseLineEditor) in.held = dorvanta::editorDragStep(state.numbers, in.held, in.x, in.y);
+  if (c.bigCube && !c.transform) {
     bool const inDragRegion = in.x >= 46 && in.x <= 164 && in.y >= 287 && in.y <= 411;
     int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
     for (int s = 1; s <= 3; ++s)
@@ -110,7 +110,7 @@ class CubeProgram : public fuzz::CanvasProgram {
   explicit CubeProgram(const std::string& folder) : dialog_(folder) {}
 
   std::string check(bool full) override {
-    if (state_.control.cubeDone == 0) return {};
+    if (state_.control.stage == cube::Stage::building) return {};
     const int* cells = state_.numbers.cubArray;
     int seen[cube::kCells] = {};
     for (int k = 0; k < cube::kCells; ++k) {
@@ -166,9 +166,9 @@ class CubeProgram : public fuzz::CanvasProgram {
       return false;
     }
     static const char* const screens[] = {"building", "transformations", "editor", "magic-constant"};
-    reached.insert(screens[state_.control.cubeDone]);
-    if (state_.control.cubeDone == 0) reached.insert(std::string("build-mode-") + std::to_string(state_.control.fullCode));
-    if (state_.control.bigCube != 0) reached.insert("3-D view");
+    reached.insert(screens[static_cast<int>(state_.control.stage)]);
+    if (state_.control.stage == cube::Stage::building) reached.insert(std::string("build-mode-") + std::to_string(static_cast<int>(state_.control.buildMode)));
+    if (state_.control.bigCube) reached.insert("3-D view");
     if (state_.control.freezeSymbol != 0) reached.insert("operation-" + std::to_string(state_.control.freezeSymbol));
     if (state_.control.scantActive != 0 || state_.control.scanpActive != 0) reached.insert("scan");
     if (dialog_.requests() != saves) reached.insert("save");
@@ -186,7 +186,7 @@ class CubeProgram : public fuzz::CanvasProgram {
       add(static_cast<int>((r.left + r.right) / 2), static_cast<int>((r.bottom + r.top) / 2) - 3, 6, weight);
     };
     // The menu now and then: "Restart" starts a new cube, and a cube takes a while to build.
-    if (c.cubeDone != 0 || fuzz::chance(rng, 0.25))
+    if (c.stage != cube::Stage::building || fuzz::chance(rng, 0.25))
       for (int item = 1; item <= 3; ++item) centre(dorvanta::buildText[item - 1]);
     auto squares = [&](int top, int count) {
       for (int n = 0; n < count; ++n) {
@@ -200,15 +200,15 @@ class CubeProgram : public fuzz::CanvasProgram {
       add(105, 350, 60);
       add(488, 250, 250, 2);  // the 3-D cube, turned by dragging
     };
-    switch (c.cubeDone) {
-      case 0:
-        if (c.fullCode == 0) {
+    switch (c.stage) {
+      case cube::Stage::building:
+        if (c.buildMode == dorvanta::BuildMode::baseLines) {
           for (int b = 0; b < cube::kCodeCount; ++b) add(195 + 75 * b, 560, 10, s.onoff[b] != 0 ? 4 : 1);
-        } else if (c.fullCode == 1 && s.freezeelem == 0) {
+        } else if (c.buildMode == dorvanta::BuildMode::baseLineArray && s.freezeelem == 0) {
           for (int slot = 0; slot < 27; ++slot) add(235 + 80 * (slot / 3), 597 - 37 * (slot % 3), 10, 2);
           for (int col = 0; col < 9; ++col) add(236 + 80 * col, 628, 8);
           for (int r = 0; r < 3; ++r) add(161, 597 - 37 * r, 8), add(927, 597 - 37 * r, 4);
-        } else if (c.fullCode == 1) {
+        } else if (c.buildMode == dorvanta::BuildMode::baseLineArray) {
           int const slot = s.freezeelem - 12;
           for (int o = 0; o < cube::kSlotCount; ++o)
             add(190 + 80 * (slot / 3) + 31 * (o % 4), 626 - 37 * (slot % 3) - 25 * (o / 4), 10, s.onoff[o] != 0 ? 6 : 1);
@@ -219,20 +219,20 @@ class CubeProgram : public fuzz::CanvasProgram {
           add(500, 580, 300);
         }
         break;
-      case 1:
+      case cube::Stage::transformations:
         for (const dorvanta::CanvasRect& r : dorvanta::endText) centre(r, 2);
         add(512, 572, 60, 4);  // the model cube
-        if (state_.control.bigCube == 0) squares(483, 8); else sliders();
+        if (!state_.control.bigCube) squares(483, 8); else sliders();
         break;
-      case 2:
+      case cube::Stage::baseLineEditor:
         for (int col = 0; col < 9; ++col) add(249 + 29 * col, 603, 6);
         for (int a = 0; a < 3; ++a) add(225, 582 - 20 * a, 6), add(527, 580 - 20 * a, 8), add(640, 582 - 20 * a, 8, 2);
-        if (state_.control.bigCube == 0) squares(483, 4); else sliders();
+        if (!state_.control.bigCube) squares(483, 4); else sliders();
         break;
-      default:
+      case cube::Stage::magicConstant:
         for (const dorvanta::CanvasRect& r : dorvanta::checkText) centre(r);
         for (int k = 0; k < cube::subTypeCounts[c.checkType]; ++k) centre(dorvanta::orientationText[k], 2);
-        if (state_.control.bigCube == 0) {
+        if (!state_.control.bigCube) {
           squares(484, 10);
         } else {
           add(110, 235, 40, 3), add(110, 185, 50, 3);  // the scan buttons
@@ -252,13 +252,13 @@ class CubeProgram : public fuzz::CanvasProgram {
     std::mt19937& rng = person.rng();
     dorvanta::ControllerState const& c = state_.control;
     cube::CubeState const& s = state_.numbers;
-    bool const complete = c.cubeDone != 0 || dorvanta::cubeComplete(state_);
+    bool const complete = c.stage != cube::Stage::building || dorvanta::cubeComplete(state_);
     if (!complete && !fuzz::chance(rng, 0.03)) {
       std::vector<int> offered;
-      int const count = c.fullCode == 0 ? cube::kCodeCount : c.fullCode == 1 ? cube::kSlotCount : cube::kConformationCount;
+      int const count = c.buildMode == dorvanta::BuildMode::baseLines ? cube::kCodeCount : c.buildMode == dorvanta::BuildMode::baseLineArray ? cube::kSlotCount : cube::kConformationCount;
       for (int i = 0; i < count; ++i)
         if (s.onoff[i] != 0) offered.push_back(i);
-      if (c.fullCode == 1) {
+      if (c.buildMode == dorvanta::BuildMode::baseLineArray) {
         int const slot = s.freezeelem != 0 ? s.freezeelem - 12 : fuzz::uniform(rng, 0, 26);
         if (s.freezeelem == 0) return person.click(235 + 80 * (slot / 3), 597 - 37 * (slot % 3), 8);
         offered.erase(std::remove(offered.begin(), offered.end(), 3), offered.end());  // "?"
@@ -268,7 +268,7 @@ class CubeProgram : public fuzz::CanvasProgram {
       }
       if (offered.empty()) return person.pass();
       int const i = offered[static_cast<std::size_t>(fuzz::uniform(rng, 0, static_cast<int>(offered.size()) - 1))];
-      if (c.fullCode == 0) return person.click(195 + 75 * i, 560, 10);
+      if (c.buildMode == dorvanta::BuildMode::baseLines) return person.click(195 + 75 * i, 560, 10);
       return person.click(183 + 53 * (i % 16), 624 - 21 * (i / 16), 8);
     }
     bool const modify = complete && fuzz::chance(rng, 0.9);
@@ -286,7 +286,7 @@ class CubeProgram : public fuzz::CanvasProgram {
     person.release();
     person.pass();
     // "Save" once the cube is finished.
-    if (c.cubeDone != 0 && fuzz::chance(rng, 0.05)) person.click(80, 614);
+    if (c.stage != cube::Stage::building && fuzz::chance(rng, 0.05)) person.click(80, 614);
   }
 
  private:

@@ -39,8 +39,8 @@ void buildExampleByBaseCubes(Driver& d) {
 TEST(CubeController, OpensOnBaseLinesAndBuildsAWholeCubeBaseLineByBaseLine) {
   Driver d;
   d.pass();
-  EXPECT_EQ(d.state.control.cubeDone, 0);
-  EXPECT_EQ(d.state.control.fullCode, 0);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::building);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLines);
   d.moveTo(codeButton(0));
   EXPECT_EQ(d.state.control.elem, 1);
   d.click(codeButton(0));  // A0 as the row of the first base cube
@@ -65,14 +65,14 @@ TEST(CubeController, OpensOnBaseLinesAndBuildsAWholeCubeBaseLineByBaseLine) {
                           [](int f) { return f == 0; }));
 
   d.chooseFromList(3, 9);  // Modify > Magic Constant finishes the cube
-  EXPECT_EQ(d.state.control.cubeDone, 3);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::magicConstant);
   EXPECT_EQ(d.state.numbers.additionSum, 2044);
 }
 
 TEST(CubeController, BaseCubesBuildTheExampleCubeAndUndoTheLastChoice) {
   Driver d;
   d.chooseFromList(2, 7);
-  EXPECT_EQ(d.state.control.fullCode, 2);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseCubes);
   d.click(conformation(0));
   EXPECT_EQ(d.state.numbers.bcubenum, 1);
   // Conformation 1 is no longer offered, so it is not under the mouse; 0 stays clickable.
@@ -99,10 +99,10 @@ TEST(CubeController, BaseCubesBuildTheExampleCubeAndUndoTheLastChoice) {
 TEST(CubeController, BaseLineArrayOptionListsQuestionMarkAndReverse) {
   Driver d;
   d.chooseFromList(2, 6);
-  ASSERT_EQ(d.state.control.fullCode, 1);
+  ASSERT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLineArray);
   d.click(arraySlot(0));
   EXPECT_EQ(d.state.numbers.freezeelem, 12);
-  EXPECT_EQ(d.state.control.popups, 1);
+  EXPECT_TRUE(d.state.control.popups);
   EXPECT_EQ(d.state.numbers.onoff[3], 1);
   d.click(arrayOption(0, 0));  // A0
   EXPECT_EQ(d.state.numbers.newCode[0], 0);
@@ -135,7 +135,7 @@ TEST(CubeController, BaseLineArrayOptionListsQuestionMarkAndReverse) {
 TEST(CubeController, ReleasingADragOverASlotOpensNoList) {
   Driver d;
   d.chooseFromList(2, 6);
-  d.state.control.popDrag = 1;  // the display marks a column being dragged
+  d.state.control.popDrag = true;  // the display marks a column being dragged
   d.click(arraySlot(4));
   EXPECT_EQ(d.state.numbers.freezeelem, 0);
 }
@@ -149,7 +149,7 @@ TEST(CubeController, MenuEdgeCases) {
   d.moveTo({160, 585});
   EXPECT_EQ(d.state.control.startups, 0);
   d.release();
-  EXPECT_EQ(d.state.control.fullCode, 0);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLines);
 
   // "Modify" does not open before the cube is complete; "Reset" does nothing while building.
   d.moveTo(menuItem(3));
@@ -180,17 +180,17 @@ TEST(CubeController, AFailedSaveSaysSoOnScreenAndTheCubeStays) {
   d.saveDialog.answer = ::testing::TempDir() + "no such folder/cube.txt";
   d.click(menuItem(1));
   EXPECT_EQ(d.state.control.message, "Not saved: No such file or directory");
-  EXPECT_EQ(d.state.control.cubeDone, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
   d.click({600, 300});  // closes the message only
   EXPECT_TRUE(d.state.control.message.empty());
-  EXPECT_EQ(d.state.control.cubeDone, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
 }
 
 TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   Driver d;
   buildExampleByBaseCubes(d);
   d.chooseFromList(3, 11);  // Modify > Base Line Editor
-  ASSERT_EQ(d.state.control.cubeDone, 2);
+  ASSERT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
   d.type('4');  // the mouse is on no position field: nothing moves, the digit is used up
   EXPECT_EQ(d.state.numbers.xposition, 0);
   EXPECT_EQ(d.state.control.translator, 0);
@@ -204,7 +204,7 @@ TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   EXPECT_EQ(d.quits, 0);
   EXPECT_EQ(d.state.numbers.xposition, 0);
   EXPECT_EQ(d.state.numbers.cubArray[0], 0);
-  EXPECT_EQ(d.state.control.cubeDone, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
 
   d.chooseFromList(3, 12);
   EXPECT_EQ(d.state.numbers.bitCode, 1);
@@ -231,10 +231,10 @@ TEST(CubeController, StartingAgainInAnyModeClearsTheCube) {
   Driver d;
   buildExampleByBaseCubes(d);
   d.chooseFromList(3, 10);
-  ASSERT_EQ(d.state.control.cubeDone, 1);
+  ASSERT_EQ(d.state.control.stage, cube::Stage::transformations);
   d.chooseFromList(2, 5);
-  EXPECT_EQ(d.state.control.cubeDone, 0);
-  EXPECT_EQ(d.state.control.fullCode, 0);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::building);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLines);
   EXPECT_EQ(d.state.numbers.bcubenum, 0);
   EXPECT_EQ(std::count(d.state.numbers.newCode, d.state.numbers.newCode + 27, 3), 27);
   EXPECT_EQ(std::count(d.state.numbers.onoff, d.state.numbers.onoff + 96, 1), 96);

@@ -46,7 +46,7 @@ TEST(CubeTransformationsController, ChooseAimAndConfirmARotation) {
   EXPECT_EQ(d.state.control.cubShift, 6);
   d.click(kRotateClockwise);
   EXPECT_EQ(d.state.control.freezeSymbol, 6);
-  EXPECT_EQ(d.state.control.cubeRotate, 0);
+  EXPECT_FALSE(d.state.control.cubeRotate);
 
   d.pickName = cube::kFacePairZ;  // the front face: the pair across z
   d.pickSingleFace = 18;          // face 3, the positive side
@@ -85,7 +85,7 @@ TEST(CubeTransformationsController, EmptySpaceOrAButtonWhileAimingCancels) {
   d.pickName = -1;
   d.click(kOnModel);  // nothing picked there
   EXPECT_EQ(d.state.control.freezeSymbol, 0);
-  EXPECT_EQ(d.state.control.cubeRotate, 1);
+  EXPECT_TRUE(d.state.control.cubeRotate);
   d.click(kRotateClockwise);
   d.click(kCounterclockwise);  // while aiming the buttons are not under the mouse
   EXPECT_EQ(d.state.control.freezeSymbol, 0);
@@ -98,7 +98,7 @@ TEST(CubeTransformationsController, CenterPointAndClickingACellMoveTheNumbers) {
   std::vector<int> const before = cells(d);
   d.click(kCenterPoint);
   EXPECT_EQ(d.state.control.freezeSymbol, 0);
-  EXPECT_EQ(d.state.control.cubeRotate, 1);
+  EXPECT_TRUE(d.state.control.cubeRotate);
   EXPECT_EQ(shown(d, 7, 7, 7), before[0]);
   EXPECT_EQ(shown(d, 2, 0, 6), before[5 + 8 * 7 + 64 * 1]);
   EXPECT_EQ(cells(d), std::vector<int>(std::begin(d.state.numbers.numberArray),
@@ -118,13 +118,13 @@ TEST(CubeTransformationsController, ViewChangeAndSlidersOfTheThreeDView) {
   finishedExample(d, 10);
   d.now = 2000;
   d.click(kChangeView);
-  EXPECT_EQ(d.state.control.bigCube, 1);
-  EXPECT_EQ(d.state.control.transform, 1);
+  EXPECT_TRUE(d.state.control.bigCube);
+  EXPECT_TRUE(d.state.control.transform);
   EXPECT_EQ(d.state.control.starttimer, 2000);
   d.moveTo({95 + 10, 411 - 4});
   EXPECT_EQ(d.state.pointer.grabbable, 0) << "no sliders are drawn during the view change";
-  d.state.control.transform = 0;  // the display ends the view change
-  d.state.control.cubeRotate = 1;
+  d.state.control.transform = false;  // the display ends the view change
+  d.state.control.cubeRotate = true;
   // On the sliders the zero follows them; elsewhere they follow the zero.
   d.state.control.yCheckSquare = 6;
   d.moveTo({100, 300});
@@ -154,7 +154,7 @@ TEST(CubeReverseNumbers, PreviewWhileHoveredCompletesAfterTheClick) {
   d.now += 3;
   d.click(kReverseNumbers);
   EXPECT_EQ(d.state.control.freezeSymbol, 8);
-  EXPECT_EQ(d.state.control.cubeRotate, 1);
+  EXPECT_TRUE(d.state.control.cubeRotate);
   int frames = 0;
   while (d.state.control.freezeSymbol == 8 && frames < 1000) {
     dorvanta::advanceReversal(d.state, d.now);
@@ -268,7 +268,7 @@ TEST(CubeMagicConstant, TimedAndFastScansOfTypesAndPositions) {
   // through all sub types of a type before the next type. The scan buttons are
   // drawn in the 3-D view.
   d.chooseFromList(3, 9);
-  ASSERT_EQ(d.state.control.bigCube, 1);
+  ASSERT_TRUE(d.state.control.bigCube);
   d.click(kScanTypes);
   EXPECT_EQ(d.state.control.scantActive, 1);
   EXPECT_EQ(d.state.control.orientationType, 1);

@@ -63,7 +63,7 @@ TEST(CubeInput, EachColumnRowAndKnobIsItsOwnGrabbableItem) {
   // The knobs of the 3-D view, at their values (x 0, y 6, z 0): 20 wide, 12 high.
   Driver sliders;
   finishedExample(sliders, 11);
-  sliders.state.control.bigCube = 1;
+  sliders.state.control.bigCube = true;
   sliders.state.control.yCheckSquare = 6;
   sliders.state.numbers.yposition = 6;
   Case const knobCases[] = {
@@ -76,7 +76,7 @@ TEST(CubeInput, EachColumnRowAndKnobIsItsOwnGrabbableItem) {
     sliders.moveTo({c.x, c.y});
     EXPECT_EQ(sliders.state.pointer.grabbable, c.grabbable) << "3-D view, " << c.what;
   }
-  sliders.state.control.transform = 1;  // during the view change no sliders are drawn
+  sliders.state.control.transform = true;  // during the view change no sliders are drawn
   sliders.moveTo({155, 405});
   EXPECT_EQ(sliders.state.pointer.grabbable, 0);
 }
@@ -121,7 +121,7 @@ TEST(CubeInput, APressTurnsTheCubeOnlyWhereAllowed) {
     dorvanta::button(state, true);
     EXPECT_EQ(state.control.trackCube, c.trackCube) << c.x << "," << c.y;
     dorvanta::button(state, false);
-    EXPECT_EQ(state.control.trackCube, 0) << "a release ends the turning";
+    EXPECT_FALSE(state.control.trackCube) << "a release ends the turning";
   }
 }
 

@@ -64,7 +64,7 @@ TEST(CubeOpen, EverySavedCubeOpensFinishedAndSavesTheSameBytes) {
     EXPECT_EQ(dialog.requests[0].title, "Open Cube");
     EXPECT_EQ(d.state.control.message, "");
     // The Base Line Editor, where the zero position and the numbering are shown.
-    EXPECT_EQ(d.state.control.cubeDone, 2);
+    EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
     EXPECT_EQ(savedThroughMenu(d), saved.bytes);
   }
 }
@@ -73,7 +73,7 @@ TEST(CubeOpen, StartingWithAFileShowsItsCube) {
   Driver d;
   const auto saved = cube::testing::savedCubeFiles()[3];  // zero at (3,5,1), counted from 1
   dorvanta::openCubeFile(d.state, writeFile("cube_start.txt", saved.bytes));
-  EXPECT_EQ(d.state.control.cubeDone, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
   EXPECT_EQ(d.state.numbers.xposition, 3);
   EXPECT_EQ(d.state.numbers.yposition, 5);
   EXPECT_EQ(d.state.numbers.zposition, 1);
@@ -102,8 +102,8 @@ TEST(CubeOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   EXPECT_TRUE(std::equal(std::begin(d.state.numbers.newCode), std::end(d.state.numbers.newCode),
                          before.numbers.newCode));
   EXPECT_EQ(d.state.numbers.bcubenum, before.numbers.bcubenum);
-  EXPECT_EQ(d.state.control.cubeDone, 0);
-  EXPECT_EQ(d.state.control.fullCode, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::building);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseCubes);
 
   // The next click only closes the message: on "Quit" it does not quit.
   d.click(menuItem(4));
@@ -119,7 +119,7 @@ TEST(CubeOpen, CancelChangesNothingAndAnOpenListHidesOpen) {
   d.click(kOpen);  // the dialog answers nothing: cancelled
   EXPECT_EQ(dialog.requests.size(), 1u);
   EXPECT_EQ(d.state.control.message, "");
-  EXPECT_EQ(d.state.control.cubeDone, 0);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::building);
 
   // With the "Restart" list open, the place of "Open" belongs to "Base Lines".
   d.moveTo(menuItem(2));

@@ -167,7 +167,7 @@ TEST_F(CubeScreens, FinishedScreensShowTheirPanels) {
   EXPECT_TRUE(drawnAt("3-D shifted 4x4 square corners", 695, 515, h12));
 
   d.chooseFromList(3, 9);  // "Big Cube": the 3-D view with the eight values
-  EXPECT_EQ(d.state.control.bigCube, 1);
+  EXPECT_TRUE(d.state.control.bigCube);
   frame();
   EXPECT_TRUE(drawnAt("Selection Coordinates", 125, 450, h12));
   EXPECT_TRUE(drawnAt("1 - 1 - 1", 880, 440, h18));
@@ -209,7 +209,7 @@ TEST_F(CubeScreens, DraggedColumnFollowsTheMouseAndSwapsWithItsNeighbour) {
   d.state.pointer.x = 400;  // still in its own place: drawn at the mouse, no swap
   frame();
   EXPECT_TRUE(drawnAt("A0", 397, 601, GLUT_BITMAP_HELVETICA_18));
-  EXPECT_EQ(d.state.control.popDrag, 1);
+  EXPECT_TRUE(d.state.control.popDrag);
   EXPECT_EQ(d.state.numbers.newCode[6], 0);
   d.state.pointer.x = 441;  // into the fourth column's place
   frame();
@@ -219,14 +219,14 @@ TEST_F(CubeScreens, DraggedColumnFollowsTheMouseAndSwapsWithItsNeighbour) {
   d.release();  // no option list opens on the release of a drag
   EXPECT_EQ(d.state.numbers.freezeelem, 0);
   frame();
-  EXPECT_EQ(d.state.control.popDrag, 0);
+  EXPECT_FALSE(d.state.control.popDrag);
 }
 
 TEST_F(CubeScreens, DraggedSliderMovesTheZeroOfTheThreeDView) {
   d.chooseFromList(2, 7);
   for (int i : {0, 3, 5, 8, 16, 24, 32, 35, 64}) d.click(cubegui_test::conformation(i));
   d.chooseFromList(3, 10);
-  d.state.control.bigCube = 1;
+  d.state.control.bigCube = true;
   d.moveTo({105, 405});  // the y knob at value 0
   ASSERT_EQ(d.state.pointer.grabbable, dorvanta::grabs::knob(1));
   d.press();
