@@ -10,15 +10,11 @@ namespace dorvanta {
 
 namespace {
 
-bool within(int v, int low, int high) { return low <= v && v <= high; }
-
 void baseLinesPass(DorvantaState& state) {
   toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
-  for (int b = 0; b < cube::kCodeCount; ++b)
-    if (state.numbers.onoff[b] != 0 && within(in.x, 160 + 75 * b, 230 + 75 * b) &&
-        in.y > 541 && in.y <= 582)
-      c.elem = b + 1;
+  int const b = codeButtonAt(in.x, in.y);
+  if (b >= 0 && state.numbers.onoff[b] != 0) c.elem = b + 1;
   claimPress(state, c.elem);
   if (c.elem >= 1 && c.elem <= 11 && releasedOn(state, c.elem))
     cube::addBaseLine(state.numbers, c.elem - 1);
@@ -28,17 +24,10 @@ void baseLinesPass(DorvantaState& state) {
 void arrayTablePass(DorvantaState& state) {
   toolkit::Pointer& in = state.pointer;
   ControllerState& c = state.control;
-  for (int col = 0; col < 9; ++col) {
-    for (int r = 0; r < 3; ++r)
-      if (within(in.x, 197 + 80 * col, 273 + 80 * col) &&
-          within(in.y, 581 - 37 * r, 614 - 37 * r))
-        c.elem = 12 + 3 * col + r;
-  }
+  int const slot = slotAt(in.x, in.y);
+  if (slot >= 0) c.elem = 12 + slot;
   c.handle = arrayHandleAt(in.x, in.y);
-  for (int r = 0; r < 3; ++r) {
-    if (within(in.x, 918, 936) && within(in.y, 582 - 37 * r, 612 - 37 * r))
-      c.reverse = r + 1;
-  }
+  c.reverse = arrayReverseAt(in.x, in.y) + 1;
   int const control = c.reverse != 0   ? controls::reverseButton(c.reverse)
                       : c.handle != 0 ? controls::dragHandle(c.handle)
                                        : c.elem;
@@ -58,17 +47,9 @@ void arrayOptionsPass(DorvantaState& state) {
   toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   int const slot = state.numbers.freezeelem - 12;
-  int const col = slot / 3, r = slot % 3;
-  for (int o = 0; o < cube::kSlotCount; ++o) {
-    int const left = 176 + 80 * col + 31 * (o % 4);
-    int const top = 637 - 37 * r - 25 * (o / 4);
-    if (state.numbers.onoff[o] != 0 && within(in.x, left, left + 29) &&
-        within(in.y, top - 23, top))
-      c.elem = 40 + o;
-  }
-  // The list is drawn over x 174..300, y 562..640 of its slot's place.
-  bool const inside = within(in.x, 174 + 80 * col, 300 + 80 * col) &&
-                      within(in.y, 562 - 37 * r, 640 - 37 * r);
+  int const o = optionAt(slot, in.x, in.y);
+  if (o >= 0 && state.numbers.onoff[o] != 0) c.elem = 40 + o;
+  bool const inside = overOptionList(slot, in.x, in.y);
   int const control = c.elem >= 40 ? c.elem : inside ? controls::kEmpty : controls::kOutsideOptionList;
   claimPress(state, control);
   if (!releasedOn(state, control) || control == controls::kEmpty) return;
@@ -83,12 +64,8 @@ void baseCubesPass(DorvantaState& state) {
   ControllerState& c = state.control;
   cube::CubeState const& s = state.numbers;
   int const last = s.bcubenum > 0 ? s.showFullCodes[s.bcubenum - 1] : -1;
-  for (int i = 0; i < cube::kConformationCount; ++i) {
-    if (s.onoff[i] == 0 && i != last) continue;
-    if (within(in.x, 160 + 53 * (i % 16), 207 + 53 * (i % 16)) &&
-        within(in.y, 615 - 21 * (i / 16), 633 - 21 * (i / 16)))
-      c.elem = i + 1;
-  }
+  int const i = conformationAt(in.x, in.y);
+  if (i >= 0 && (s.onoff[i] != 0 || i == last)) c.elem = i + 1;
   claimPress(state, c.elem);
   if (c.elem >= 1 && c.elem <= 96 && releasedOn(state, c.elem))
     cube::addBaseCube(state.numbers, c.elem - 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cube/core/base_lines.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/drag_swaps.h"
 #include "cube/gui/draw.h"
 #include "cube/gui/screens.h"
@@ -45,13 +46,11 @@ void table(DorvantaState& state) {
   texts.flush();
   in.held = editorDragStep(s, in.held, in.x, in.y);
   setColour(black);
-  if (handle >= 1 && handle <= 9 && in.held == 0)
-    lineLoop(static_cast<float>(209 + 29 * handle), 533, static_cast<float>(229 + 29 * handle), 613, 20);
-  for (int b = 0; b < 9; ++b) ellipse(static_cast<float>(248 + 29 * b), 603, 5, 8, 25);
+  if (grabs::isColumn(handle) && in.held == 0) lineLoop(editorColumnOutline(handle - grabs::column(0)), 20);
+  for (int b = 0; b < 9; ++b) ellipse(editorColumnHead(b), 25);
   setColour(black);
-  if (handle >= 10 && in.held == 0)
-    lineLoop(210, static_cast<float>(775 - 20 * handle), 491, static_cast<float>(793 - 20 * handle), 20);
-  for (int a = 0; a < 3; ++a) ellipse(220, static_cast<float>(584 - 20 * a), 8, 5, 25);
+  if (grabs::isRow(handle) && in.held == 0) lineLoop(editorRowOutline(handle - grabs::row(0)), 20);
+  for (int a = 0; a < 3; ++a) ellipse(editorRowName(a), 25);
 }
 
 void reverseAndPosition(const DorvantaState& state) {
@@ -63,11 +62,11 @@ void reverseAndPosition(const DorvantaState& state) {
     text(525, static_cast<float>(600 - 20 * reverse), 25, alignCenter, 7, yellow, "reverse");
     text(525, 520, 25, alignCenter, 7, yellow, "[click]");
     setColour(yellow);
-    ellipseOutline(525, static_cast<float>(604 - 20 * reverse), 25, 9, 20);
+    ellipseOutline(editorReverseButton(reverse - 1), 20);
     setColour(black);
-    lineLoop(235, static_cast<float>(595 - 20 * reverse), 551, static_cast<float>(613 - 20 * reverse), 20);
+    lineLoop(editorReverseOutline(reverse - 1), 20);
   }
-  for (int a = 0; a < 3; ++a) ellipse(525, static_cast<float>(584 - 20 * a), 25, 9, 20);
+  for (int a = 0; a < 3; ++a) ellipse(editorReverseButton(a), 20);
 
   text(650, 615, 25, alignCenter, 7, yellow, "Location of");
   text(650, 600, 25, alignCenter, 7, yellow, format("%d in cube", s.bitCode));
@@ -77,9 +76,9 @@ void reverseAndPosition(const DorvantaState& state) {
     text(650, static_cast<float>(580 - 20 * a), 25, alignCenter, 7, yellow, format("%d", positions[a] + 1));
   if (translate != 0) {
     setColour(yellow);
-    ellipseOutline(650, static_cast<float>(604 - 20 * translate), 15, 9, 20);
+    ellipseOutline(positionField(translate - 1), 20);
   }
-  for (int a = 0; a < 3; ++a) ellipse(650, static_cast<float>(584 - 20 * a), 15, 9, 20);
+  for (int a = 0; a < 3; ++a) ellipse(positionField(a), 20);
 
   toolkit::TextBatch texts;
   text(832, 620, 25, alignCenter, 7, yellow, "UNIQUE CUBE CONFORMATION");

@@ -65,8 +65,7 @@ void restartList(DorvantaState& state) {
       cube::resetColorScheme(state.view3d);
     }
   }
-  bool const outside = in.x < 6 || in.x > 154 || in.y < 516 || in.y > 629;
-  if (in.released || outside) c.startups = 0;
+  if (in.released || !over(restartListArea, in.x, in.y)) c.startups = 0;
 }
 
 // "Modify" list: the finished-cube screens and the numbering.
@@ -95,8 +94,7 @@ void modifyList(DorvantaState& state) {
       state.numbers.bitCode = (state.numbers.bitCode + 1) % 2;
     }
   }
-  bool const outside = in.x < 6 || in.x > 154 || in.y < 509 || in.y > 629;
-  if (in.released || outside) c.startups = 0;
+  if (in.released || !over(modifyListArea, in.x, in.y)) c.startups = 0;
 }
 
 void saveCube(DorvantaState& state, const Services& services) {

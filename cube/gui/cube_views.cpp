@@ -146,8 +146,7 @@ void drawPositionSliders(DorvantaState& state) {
            toolkit::alignCenter, 7, yellow, format("%d", i + 1));
   scales.flush();
   int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
-  bool const inDragRegion =
-      in.x >= 46 && in.x <= 164 && in.y >= 287 && in.y <= 411;
+  bool const inDragRegion = onSliders(in.x, in.y);
   for (int s = 1; s <= 3; ++s) {
     float const x = static_cast<float>(45 + 50 * (s - 1));
     int& v = *values[s - 1];

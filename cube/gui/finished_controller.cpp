@@ -15,23 +15,9 @@ namespace dorvanta {
 
 namespace {
 
-bool within(int v, int low, int high) { return low <= v && v <= high; }
-
 // The sliders are drawn in the 3-D view once a view change has ended.
 bool slidersShown(const DorvantaState& state) {
   return state.control.bigCube && !state.control.transform;
-}
-
-// Button 5..14 of "Transformations" under the mouse, 0 for none.
-int transformButtonAt(int x, int y) {
-  int hit = 0;
-  for (int item = 5; item <= 14; ++item) {
-    CanvasRect const& r = endText[item - 5];
-    if (r.left < static_cast<float>(x) && static_cast<float>(x) <= r.right &&
-        r.bottom - 3 <= static_cast<float>(y) && static_cast<float>(y) <= r.top - 3)
-      hit = item;
-  }
-  return hit;
 }
 
 bool aimingOperation(int freezeSymbol) {
@@ -124,16 +110,8 @@ void baseLineEditorPass(DorvantaState& state) {
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
   c.handle = editorHandleAt(in.x, in.y);
-  if (within(in.x, 502, 552)) {
-    if (in.y > 570 && in.y <= 589) c.reverse = 1;
-    if (in.y > 550 && in.y < 570) c.reverse = 2;
-    if (in.y > 530 && in.y <= 549) c.reverse = 3;
-  }
-  if (within(in.x, 625, 655)) {
-    if (in.y > 572 && in.y <= 591) c.translate = 1;
-    if (in.y > 552 && in.y < 572) c.translate = 2;
-    if (in.y > 532 && in.y <= 551) c.translate = 3;
-  }
+  c.reverse = editorReverseAt(in.x, in.y) + 1;
+  c.translate = positionFieldAt(in.x, in.y) + 1;
   int const control = c.reverse != 0   ? controls::reverseButton(c.reverse)
                       : c.handle != 0 ? controls::dragHandle(c.handle)
                                        : controls::kEmpty;
@@ -153,8 +131,7 @@ void followSliders(DorvantaState& state) {
   toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
-  bool const onSliders = within(in.x, 46, 164) && within(in.y, 287, 411);
-  if (slidersShown(state) && onSliders) {
+  if (slidersShown(state) && onSliders(in.x, in.y)) {
     s.xposition = c.xCheckSquare;
     s.yposition = c.yCheckSquare;
     s.zposition = c.zCheckSquare;

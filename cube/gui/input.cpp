@@ -28,8 +28,7 @@ void button(DorvantaState& state, bool down) {
     c.trackCube = false;
     return;
   }
-  bool const overCube = in.x >= 176 && in.x <= 800 && in.y >= 0 && in.y <= 500;
-  if (overCube && c.bigCube && c.freezeSymbol == kNoOperation) c.trackCube = true;
+  if (over(cubeArea, in.x, in.y) && c.bigCube && c.freezeSymbol == kNoOperation) c.trackCube = true;
 }
 
 void takeTypedDigits(DorvantaState& state) {

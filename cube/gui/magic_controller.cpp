@@ -10,19 +10,14 @@ namespace dorvanta {
 
 namespace {
 
-bool overButton(const CanvasRect& r, int x, int y) {
-  return r.left <= static_cast<float>(x) && static_cast<float>(x) <= r.right &&
-         r.bottom - 3 <= static_cast<float>(y) && static_cast<float>(y) <= r.top - 3;
-}
-
 // The type or sub type button under the mouse: only the sub types of the
 // chosen type are drawn.
 int typeControlAt(const DorvantaState& state) {
   toolkit::Pointer const& in = state.pointer;
   for (int t = 0; t < cube::kCheckTypeCount; ++t)
-    if (overButton(checkText[t], in.x, in.y)) return controls::typeButton(t);
+    if (overMenuItem(checkText[t], in.x, in.y)) return controls::typeButton(t);
   for (int k = 0; k < cube::subTypeCounts[state.control.checkType]; ++k)
-    if (overButton(orientationText[k], in.x, in.y)) return controls::subTypeButton(k);
+    if (overMenuItem(orientationText[k], in.x, in.y)) return controls::subTypeButton(k);
   return controls::kEmpty;
 }
 
@@ -85,8 +80,8 @@ void magicConstantPass(DorvantaState& state, double now) {
   bool const onCell = squaresShown(state) && squaresCellAt(in.x, in.y, 484, x, y, z);
   // The scan buttons are drawn in the 3-D view only.
   bool const scanButtons = c.bigCube;
-  c.scant = scanButtons && in.x >= 60 && in.x <= 160 && in.y >= 222 && in.y <= 248;
-  c.scanp = scanButtons && in.x >= 48 && in.x <= 172 && in.y >= 172 && in.y <= 198;
+  c.scant = scanButtons && over(grown(scanTypesButton, 1), in.x, in.y);
+  c.scanp = scanButtons && over(grown(scanPositionsButton, 1), in.x, in.y);
   int control = typeControlAt(state);
   if (onCell) control = controls::cell(x, y, z);
   if (c.scant) control = controls::kScanTypes;

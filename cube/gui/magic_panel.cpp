@@ -55,8 +55,8 @@ void drawMagicPanel(const DorvantaState& state) {
     eightValues(state);
   }
   setColour(greenPlus);
-  if (c.scant) lineLoop(60, 222, 160, 248, 0);
-  if (c.scanp) lineLoop(48, 172, 172, 198, 0);
+  if (c.scant) outline(scanTypesButton);
+  if (c.scanp) outline(scanPositionsButton);
   toolkit::TextBatch texts;
   text(900, 620, 25, alignCenter, 8, yellow, "sub type");
   int const subTypes = cube::subTypeCounts[c.checkType];

@@ -182,7 +182,7 @@ class CubeProgram : public fuzz::CanvasProgram {
     auto add = [&out](int x, int y, int slack = 3, int weight = 1) {
       for (int w = 0; w < weight; ++w) out.push_back({x, y, slack});
     };
-    auto centre = [&](const dorvanta::CanvasRect& r, int weight = 1) {
+    auto centre = [&](const toolkit::rect& r, int weight = 1) {
       add(static_cast<int>((r.left + r.right) / 2), static_cast<int>((r.bottom + r.top) / 2) - 3, 6, weight);
     };
     // The menu now and then: "Restart" starts a new cube, and a cube takes a while to build.
@@ -220,7 +220,7 @@ class CubeProgram : public fuzz::CanvasProgram {
         }
         break;
       case cube::Stage::transformations:
-        for (const dorvanta::CanvasRect& r : dorvanta::endText) centre(r, 2);
+        for (const toolkit::rect& r : dorvanta::endText) centre(r, 2);
         add(512, 572, 60, 4);  // the model cube
         if (!state_.control.bigCube) squares(483, 8); else sliders();
         break;
@@ -230,7 +230,7 @@ class CubeProgram : public fuzz::CanvasProgram {
         if (!state_.control.bigCube) squares(483, 4); else sliders();
         break;
       case cube::Stage::magicConstant:
-        for (const dorvanta::CanvasRect& r : dorvanta::checkText) centre(r);
+        for (const toolkit::rect& r : dorvanta::checkText) centre(r);
         for (int k = 0; k < cube::subTypeCounts[c.checkType]; ++k) centre(dorvanta::orientationText[k], 2);
         if (!state_.control.bigCube) {
           squares(484, 10);
@@ -274,8 +274,8 @@ class CubeProgram : public fuzz::CanvasProgram {
     bool const modify = complete && fuzz::chance(rng, 0.9);
     int const menu = modify ? 3 : 2;
     int const item = modify ? fuzz::uniform(rng, 9, 12) : fuzz::uniform(rng, 5, 8);
-    dorvanta::CanvasRect const& from = dorvanta::buildText[menu - 1];
-    dorvanta::CanvasRect const& to = dorvanta::buildText[item - 1];
+    toolkit::rect const& from = dorvanta::buildText[menu - 1];
+    toolkit::rect const& to = dorvanta::buildText[item - 1];
     person.moveTo(80, static_cast<int>(from.bottom + from.top) / 2 - 3);
     person.pass();
     person.press();

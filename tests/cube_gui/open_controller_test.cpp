@@ -132,7 +132,7 @@ TEST(CubeOpen, CancelChangesNothingAndAnOpenListHidesOpen) {
 
 // "Open" keeps clear of every control of every screen.
 TEST(CubeOpen, OpenOverlapsNoOtherControl) {
-  const dorvanta::CanvasRect o = dorvanta::openText;
+  const toolkit::rect o = dorvanta::openText;
   auto overlaps = [&](double left, double bottom, double right, double top) {
     return o.left <= right && left <= o.right && o.bottom <= top && bottom <= o.top;
   };
