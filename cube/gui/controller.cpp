@@ -151,6 +151,10 @@ bool squaresShown(const DorvantaState& state) {
   return !state.control.bigCube && !state.control.transform;
 }
 
+bool slidersShown(const DorvantaState& state) {
+  return state.control.stage != Stage::building && state.control.bigCube && !state.control.transform;
+}
+
 void claimPress(DorvantaState& state, int control) {
   if (state.pointer.pressed && state.control.pressedOn == controls::kUnclaimed)
     state.control.pressedOn = control;

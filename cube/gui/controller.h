@@ -41,6 +41,8 @@ bool releasedOn(const DorvantaState& state, int control);
 
 // The squares view is shown, not the 3-D view or a change between the two.
 bool squaresShown(const DorvantaState& state);
+// The position sliders are shown: the 3-D view of a finished cube, its view change ended.
+bool slidersShown(const DorvantaState& state);
 
 // The parts of a pass, in the order the pass runs them.
 toolkit::PassOutcome menuPass(DorvantaState& state, const Services& services);

@@ -148,9 +148,11 @@ void drawPositionSliders(DorvantaState& state) {
   int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
   bool const inDragRegion = onSliders(in.x, in.y);
   for (int s = 1; s <= 3; ++s) {
-    float const x = static_cast<float>(45 + 50 * (s - 1));
     int& v = *values[s - 1];
-    if (grabs::isKnob(in.held) && grabs::knobIndex(in.held) == s - 1 && c.bigCube && inDragRegion) {
+    // The knob is drawn 3 above the area it is taken hold of by (layout.h).
+    toolkit::SliderKnob const knob = sliderKnob(s - 1, v);
+    float const x = static_cast<float>(knob.left), bottom = static_cast<float>(knob.bottom + 3);
+    if (in.held == grabs::knob(s - 1) && c.bigCube && inDragRegion) {
       float const my = static_cast<float>(in.y);
       setColour(yellow);
       glBegin(GL_TRIANGLES);
@@ -160,12 +162,11 @@ void drawPositionSliders(DorvantaState& state) {
       glEnd();
       v = std::clamp((414 - in.y) / 18, 0, 7);
     } else {
-      float const fv = static_cast<float>(v);
       setColour(paleYellow);
       glBegin(GL_TRIANGLES);
-      glVertex3f(x, 414 - 18 * fv, 0);
-      glVertex3f(x + 20, 408 - 18 * fv, 0);
-      glVertex3f(x, 402 - 18 * fv, 0);
+      glVertex3f(x, bottom + 12, 0);
+      glVertex3f(x + 20, bottom + 6, 0);
+      glVertex3f(x, bottom, 0);
       glEnd();
     }
   }

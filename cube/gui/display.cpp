@@ -4,6 +4,7 @@
 
 #include "cube/core/geometry.h"
 #include "cube/core/model_view.h"
+#include "cube/gui/controller.h"
 #include "cube/gui/motion.h"
 #include "toolkit/gui/message_box.h"
 
@@ -64,7 +65,7 @@ void displayFrame(DorvantaState& state, double now, const SymbolLists& symbols) 
   if (stage == Stage::transformations) drawTransformationsPanel(state, now, symbols);
   if (stage == Stage::baseLineEditor) drawConformationPanel(state);
   if (stage == Stage::magicConstant) drawMagicPanel(state);
-  if (state.control.bigCube && !state.control.transform) drawPositionSliders(state);
+  if (slidersShown(state)) drawPositionSliders(state);
   cube::resetCubeSides(state.view3d);
   if (!state.control.message.empty())
     toolkit::drawMessageBox(state.control.messageHeading, state.control.message);

@@ -28,22 +28,23 @@ enum class BuildMode { baseLines, baseLineArray, baseCubes };
 struct ControllerState {
   Stage stage = Stage::building;
   BuildMode buildMode = BuildMode::baseLines;
-  int startups = 0;   // open pop-up list: 0 none, 1 "Restart", 2 "Modify"
-  int menuelem = 0;   // menu item 1..4, or kOpenItem, under the mouse
-  int startelem = 0;  // list item 5..12 under the mouse
-  int elem = 1;       // choice under the mouse on a build screen
-  bool popups = false;   // an option list of Base Line Array mode is open
-  bool popDrag = false;  // a column or row is being dragged (set by the display)
-  int handle = 0;     // column or row under the mouse (grabs::column, grabs::row), 0 for none
-  int reverse = 0;    // Reverse button under the mouse, 1..3
-  int translate = 0;  // zero-position field under the mouse, 1..3
-  int pressedOn = -1; // the control the last press landed on (control_ids.h)
+  int startups = 0;       // open pop-up list: 0 none, 1 "Restart", 2 "Modify"
+  int menuelem = 0;       // menu item 1..4, or kOpenItem, under the mouse
+  int startelem = 0;      // list item 5..12 under the mouse
+  int elem = 1;           // choice under the mouse on a build screen
+  bool popups = false;    // an option list of Base Line Array mode is open
+  bool popDrag = false;   // a column or row is being dragged (set by the display)
+  int handle = 0;         // column or row under the mouse (grabs::column, grabs::row), 0 for none
+  int reverse = 0;        // Reverse button under the mouse, 1..3
+  int translate = 0;      // zero-position field under the mouse, 1..3
+  int pressedOn = -1;     // the control the last press landed on (control_ids.h)
+  int translator = 0;     // the last digit 1..8 typed, until a pass of the Base Line Editor uses it
 
   bool bigCube = false;    // the 3-D view is shown
-  int freezeSymbol = 0;    // the operation chosen or running (cube::TransformOperation), or
-                           // the symbol it was aimed at while it runs; 0 for none
   bool trackCube = false;  // the 3-D cube is being turned with the mouse
-  int translator = 0;    // last digit 1..8 typed, until a pass of the Base Line Editor uses it
+  // The operation chosen or running (cube::TransformOperation), or the symbol it was
+  // aimed at while it runs.
+  int freezeSymbol = kNoOperation;
 
   // A file that could not be opened or saved, and why: shown until the next click.
   std::string messageHeading;
@@ -53,10 +54,9 @@ struct ControllerState {
   int xpos = 0, ypos = 0, zpos = 0;                       // cell under the mouse (Transformations)
   int xCheckSquare = 0, yCheckSquare = 0, zCheckSquare = 0;  // slider values / anchored cell
   int xCheckPos = 0, yCheckPos = 0, zCheckPos = 0;        // check position on Magic Constant
-  int slider = 0;        // slider knob under the mouse, 1..3
-  int cubShift = 0;      // item under the mouse on Transformations
+  int cubShift = 0;        // item under the mouse on Transformations
   bool cubeRotate = true;  // no operation is chosen or running
-  int preSelection = 0;  // face 0..5 under the mouse while aiming
+  int preSelection = 0;    // face 0..5 under the mouse while aiming
   bool transform = false;  // a view change is running
   double starttimer = 0;
 

@@ -15,11 +15,6 @@ namespace dorvanta {
 
 namespace {
 
-// The sliders are drawn in the 3-D view once a view change has ended.
-bool slidersShown(const DorvantaState& state) {
-  return state.control.bigCube && !state.control.transform;
-}
-
 bool aimingOperation(int freezeSymbol) {
   return freezeSymbol == cube::kRotateClockwise || freezeSymbol == cube::kCounterclockwise ||
          (freezeSymbol >= cube::kParallelPlane && freezeSymbol <= cube::kEdgeLine);
@@ -143,13 +138,6 @@ void followSliders(DorvantaState& state) {
   cube::moveToZeroPosition(s);
 }
 
-// The slider whose knob is under the mouse, 1..3, stays named after the mouse left it.
-void sliderKnobs(DorvantaState& state) {
-  ControllerState& c = state.control;
-  int const knob = sliderKnobAt(c, state.pointer.x, state.pointer.y);
-  if (knob >= 0) c.slider = knob + 1;
-}
-
 }  // namespace
 
 void finishedScreenPass(DorvantaState& state, double now, const Services& services) {
@@ -165,7 +153,6 @@ void finishedScreenPass(DorvantaState& state, double now, const Services& servic
     case Stage::magicConstant: magicConstantPass(state, now); break;
     case Stage::building: break;
   }
-  if (slidersShown(state)) sliderKnobs(state);
 }
 
 }  // namespace dorvanta

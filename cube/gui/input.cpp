@@ -1,6 +1,7 @@
 #include "cube/gui/input.h"
 
 #include "cube/gui/control_ids.h"
+#include "cube/gui/controller.h"
 #include "cube/gui/layout.h"
 
 namespace dorvanta {
@@ -12,7 +13,7 @@ int grabbableAt(const DorvantaState& state) {
   if (c.stage == Stage::building && c.buildMode == BuildMode::baseLineArray && state.numbers.freezeelem == 0) return arrayHandleAt(in.x, in.y);
   int const handle = c.stage == Stage::baseLineEditor ? editorHandleAt(in.x, in.y) : grabs::kNothing;
   if (handle != grabs::kNothing) return handle;
-  if (c.stage != Stage::building && c.bigCube && !c.transform) {
+  if (slidersShown(state)) {
     int const knob = sliderKnobAt(c, in.x, in.y);
     if (knob >= 0) return grabs::knob(knob);
   }

@@ -132,7 +132,6 @@ TEST(CubeTransformationsController, ViewChangeAndSlidersOfTheThreeDView) {
   EXPECT_EQ(shown(d, 0, 6, 0), 0);
   d.moveTo({95 + 10, 411 - 18 * 6 - 4});  // on the y knob
   EXPECT_EQ(d.state.pointer.grabbable, dorvanta::grabs::knob(1));
-  EXPECT_EQ(d.state.control.slider, 2);
   d.moveTo({600, 300});
   EXPECT_EQ(d.state.pointer.grabbable, 0);
 }

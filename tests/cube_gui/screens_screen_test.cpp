@@ -242,5 +242,10 @@ TEST_F(CubeScreens, DraggedSliderMovesTheZeroOfTheThreeDView) {
     EXPECT_EQ(d.state.numbers.yposition, c.value);
     EXPECT_EQ(d.state.numbers.cubArray[8 * c.value], 0);
   }
+  // Over the x knob the y knob is still the one held.
+  d.moveTo({55, 405});
+  frame();
+  EXPECT_EQ(d.state.control.yCheckSquare, 0);
+  EXPECT_EQ(d.state.control.xCheckSquare, 0);
   d.release();
 }
