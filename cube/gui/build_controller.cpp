@@ -22,15 +22,15 @@ void baseLinesPass(DorvantaState& state) {
 
 // Slots, column heads, axis names and reverse buttons while no option list is open.
 void arrayTablePass(DorvantaState& state) {
-  toolkit::Pointer& in = state.pointer;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   int const slot = slotAt(in.x, in.y);
   if (slot >= 0) c.elem = 12 + slot;
   c.handle = arrayHandleAt(in.x, in.y);
   c.reverse = arrayReverseAt(in.x, in.y) + 1;
-  int const control = c.reverse != 0   ? controls::reverseButton(c.reverse)
+  int const control = c.reverse != 0  ? controls::reverseButton(c.reverse)
                       : c.handle != 0 ? controls::dragHandle(c.handle)
-                                       : c.elem;
+                                      : c.elem;
   claimPress(state, control);
   if (!releasedOn(state, control)) return;
   if (c.reverse != 0) cube::reverseAxis(state.numbers, c.reverse - 1);

@@ -21,7 +21,7 @@ bool aimingOperation(int freezeSymbol) {
 }
 
 void transformationsPass(DorvantaState& state, double now, const Services& services) {
-  toolkit::Pointer& in = state.pointer;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
   int hovered = 0;
@@ -101,15 +101,15 @@ void transformationsPass(DorvantaState& state, double now, const Services& servi
 }
 
 void baseLineEditorPass(DorvantaState& state) {
-  toolkit::Pointer& in = state.pointer;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
   c.handle = editorHandleAt(in.x, in.y);
   c.reverse = editorReverseAt(in.x, in.y) + 1;
   c.translate = positionFieldAt(in.x, in.y) + 1;
-  int const control = c.reverse != 0   ? controls::reverseButton(c.reverse)
+  int const control = c.reverse != 0  ? controls::reverseButton(c.reverse)
                       : c.handle != 0 ? controls::dragHandle(c.handle)
-                                       : controls::kEmpty;
+                                      : controls::kEmpty;
   claimPress(state, control);
   if (c.reverse != 0 && releasedOn(state, control)) cube::reverseAxis(s, c.reverse - 1);
   if (c.translator >= 1 && c.translator <= 8) {
