@@ -75,8 +75,8 @@ void addScreens() {
                         }));
   // Kept half-way through: the numbers glide between squares and cube.
   framebench::addScreen("ViewChange", screen(magicConstantThreeD, [](DorvantaState& s, double now) {
-                          s.control.transform = 1;
-                          s.animation.backtosquares = 1;
+                          s.control.transform = true;
+                          s.animation.backtosquares = true;
                           s.control.starttimer = now - 0.75;
                         }));
   framebench::addScreen("TransformationsSquares", screen([](Driver& d) {

@@ -4,16 +4,16 @@
 
 namespace cube {
 
-void restartCube(CubeState& s, TransformState& t, int& cubeDone, int& bigCube) {
-  cubeDone = 0;
-  bigCube = 0;
+void restartCube(CubeState& s, TransformState& t, Stage& stage, bool& bigCube) {
+  stage = Stage::building;
+  bigCube = false;
   restartTables(s);
   resetColorScheme(t);
 }
 
-void gotoTransformation(CubeState& s, int& cubeDone, int startelem) {
-  if (cubeDone == 0) finishCube(s);
-  cubeDone = startelem == 10 ? 1 : 2;
+void gotoTransformation(CubeState& s, Stage& stage, Stage screen) {
+  if (stage == Stage::building) finishCube(s);
+  stage = screen;
 }
 
 }  // namespace cube

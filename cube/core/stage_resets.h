@@ -6,11 +6,14 @@
 
 namespace cube {
 
-// A new, empty cube: the tables of a restart, stage (cubeDone) 0, the squares
-// view (bigCube 0) and the start colours of the model's faces.
-void restartCube(CubeState& s, TransformState& t, int& cubeDone, int& bigCube);
-// The first time (cubeDone 0) keeps the finished cube and finds its canonical
-// form; every time the stage becomes 1 ("Transformations", startelem 10) or 2.
-void gotoTransformation(CubeState& s, int& cubeDone, int startelem);
+// What the program shows: the cube being built, or a screen of the finished cube.
+enum class Stage { building, transformations, baseLineEditor, magicConstant };
+
+// A new, empty cube: the tables of a restart, the building stage, the squares view
+// (bigCube false) and the start colours of the model's faces.
+void restartCube(CubeState& s, TransformState& t, Stage& stage, bool& bigCube);
+// The first time (while building) keeps the finished cube and finds its canonical
+// form; every time the stage becomes `screen` (Transformations or Base Line Editor).
+void gotoTransformation(CubeState& s, Stage& stage, Stage screen);
 
 }  // namespace cube

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cube/core/base_lines.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/drag_swaps.h"
 #include "cube/gui/draw.h"
 #include "cube/gui/screens.h"
@@ -48,12 +49,11 @@ void baseLinesScreen(const DorvantaState& state) {
   }
   texts.flush();
   setColour(paleRed);
-  for (int i = 0; i < cube::kCodeCount; ++i)
-    quad(static_cast<float>(163 + 75 * i), 545, static_cast<float>(231 + 75 * i), 585, 0);
+  codeButtons().draw();
   int const elem = state.control.elem;
   if (elem >= 1 && elem <= 11) {
     setColour(greenPlus);
-    lineLoop(static_cast<float>(87 + 75 * elem), 544, static_cast<float>(157 + 75 * elem), 586, 5);
+    lineLoop(grown(codeButtons().cells[static_cast<std::size_t>(elem - 1)], 1), 5);
   }
 }
 
@@ -69,22 +69,18 @@ void arrayOptionList(const DorvantaState& state) {
   texts.flush();
   int const elem = state.control.elem;
   if (elem > 39) {
-    int const i = elem - 40;
-    float const left = static_cast<float>(176 + 80 * b + 31 * (i % 4));
-    float const bottom = static_cast<float>(615 - 37 * a - 25 * (i / 4));
     setColour(black);
-    lineLoop(left, bottom, left + 29, bottom + 23, 20);
+    lineLoop(optionBoxes(slot).cells[static_cast<std::size_t>(elem - 40)], 20);
   }
   setColour(redPlus);
-  quad(static_cast<float>(174 + 80 * b), static_cast<float>(562 - 37 * a),
-       static_cast<float>(300 + 80 * b), static_cast<float>(640 - 37 * a), 15);
+  quad(optionList(slot), 15);
 }
 
 void arrayScreen(DorvantaState& state) {
   cube::CubeState& s = state.numbers;
   ControllerState& c = state.control;
-  InputState& in = state.input;
-  if (c.popups == 1 && c.popDrag == 0 && s.freezeelem != 0) arrayOptionList(state);
+  toolkit::Pointer& in = state.pointer;
+  if (c.popups && !c.popDrag && s.freezeelem != 0) arrayOptionList(state);
   {
     toolkit::TextBatch texts;
     const char* const heads[3] = {"row", "column", "pillar"};
@@ -104,51 +100,40 @@ void arrayScreen(DorvantaState& state) {
         int const slot = s.newCode[3 * b + a];
         float x = static_cast<float>(235 + 80 * b);
         float y = static_cast<float>(601 - 37 * a);
-        if (in.drag >= 1 && in.drag <= 9 && in.drag - 1 == b) {
-          x = static_cast<float>(std::clamp(in.mousex - 3, 235, 875));
-          c.popDrag = 1;
+        if (in.held >= 1 && in.held <= 9 && in.held - 1 == b) {
+          x = static_cast<float>(std::clamp(in.x - 3, 235, 875));
+          c.popDrag = true;
         }
-        if (in.drag >= 10 && in.drag - 10 == a) {
-          y = static_cast<float>(std::clamp(in.mousey - 3, 527, 601));
-          c.popDrag = 1;
+        if (in.held >= 10 && in.held - 10 == a) {
+          y = static_cast<float>(std::clamp(in.y - 3, 527, 601));
+          c.popDrag = true;
         }
         text(x, y, 5, alignCenter, 8, black, cube::elemspop[slot]);
         text(x, y - 13, 5, alignCenter, 7, black, cube::popcodes[slot]);
       }
   }
-  if (in.drag != 0) {
-    in.drag = arrayDragStep(s, in.drag, in.mousex, in.mousey);
+  if (in.held != 0) {
+    in.held = arrayDragStep(s, in.held, in.x, in.y);
   } else {
-    c.popDrag = 0;
+    c.popDrag = false;
   }
-  for (int k = 0; k < 9; ++k) ellipse(static_cast<float>(235 + 80 * k), 628, 32, 9, 5);
+  for (int k = 0; k < 9; ++k) ellipse(arrayColumnHead(k), 5);
   for (int a = 0; a < 3; ++a) {
-    ellipse(160, static_cast<float>(600 - 37 * a), 32, 9, 5);
-    ellipse(925, static_cast<float>(600 - 37 * a), 9, 15, 5);
+    ellipse(arrayRowName(a), 5);
+    ellipse(arrayReverseButton(a), 5);
   }
   if (s.freezeelem == 0) {
-    if (in.upDown != 0) text(160, 624, 10, alignCenter, 7, yellow, "drag and drop");
+    if (c.handle != 0) text(160, 624, 10, alignCenter, 7, yellow, "drag and drop");
     setColour(black);
-    if (in.upDown >= 1 && in.upDown <= 9 && in.drag == 0)
-      lineLoop(static_cast<float>(116 + 80 * in.upDown), 509,
-               static_cast<float>(194 + 80 * in.upDown), 636, 20);
-    if (in.upDown >= 10 && in.drag == 0)
-      lineLoop(128, static_cast<float>(953 - 37 * in.upDown), 913,
-               static_cast<float>(988 - 37 * in.upDown), 20);
-    if (c.reverse != 0)
-      lineLoop(197, static_cast<float>(620 - 37 * c.reverse), 936,
-               static_cast<float>(655 - 37 * c.reverse), 10);
+    if (grabs::isColumn(c.handle) && in.held == 0) lineLoop(arrayColumnOutline(c.handle - grabs::column(0)), 20);
+    if (grabs::isRow(c.handle) && in.held == 0) lineLoop(arrayRowOutline(c.handle - grabs::row(0)), 20);
+    if (c.reverse != 0) lineLoop(arrayReverseOutline(c.reverse - 1), 10);
   }
   setColour(paleRed);
-  for (int b = 0; b < 9; ++b)
-    for (int a = 0; a < 3; ++a)
-      quad(static_cast<float>(199 + 80 * b), static_cast<float>(584 - 37 * a),
-           static_cast<float>(271 + 80 * b), static_cast<float>(617 - 37 * a), 0);
+  slotBoxes().draw();
   if (c.elem > 11 && s.freezeelem == 0) {
-    int const slot = c.elem - 12, b = slot / 3, a = slot % 3;
     setColour(greenPlus);
-    lineLoop(static_cast<float>(198 + 80 * b), static_cast<float>(583 - 37 * a),
-             static_cast<float>(272 + 80 * b), static_cast<float>(618 - 37 * a), 5);
+    lineLoop(grown(slotBox(c.elem - 12), 1), 5);
   }
 }
 
@@ -175,25 +160,21 @@ void baseCubesScreen(const DorvantaState& state) {
   }
   texts.flush();
   setColour(paleRed);
-  for (int i = 0; i < cube::kConformationCount; ++i)
-    quad(static_cast<float>(163 + 53 * (i % 16)), static_cast<float>(619 - 21 * (i / 16)),
-         static_cast<float>(204 + 53 * (i % 16)), static_cast<float>(634 - 21 * (i / 16)), 0);
+  conformationBoxes().draw();
   int const elem = state.control.elem;
   if (elem >= 1 && elem <= 96) {
-    int const i = elem - 1;
     setColour(greenPlus);
-    lineLoop(static_cast<float>(162 + 53 * (i % 16)), static_cast<float>(618 - 21 * (i / 16)),
-             static_cast<float>(205 + 53 * (i % 16)), static_cast<float>(635 - 21 * (i / 16)), 5);
+    lineLoop(grown(conformationBoxes().cells[static_cast<std::size_t>(elem - 1)], 1), 5);
   }
 }
 
 }  // namespace
 
 void drawBuildScreen(DorvantaState& state) {
-  switch (state.control.fullCode) {
-    case 0: baseLinesScreen(state); break;
-    case 1: arrayScreen(state); break;
-    default: baseCubesScreen(state); break;
+  switch (state.control.buildMode) {
+    case BuildMode::baseLines: baseLinesScreen(state); break;
+    case BuildMode::baseLineArray: arrayScreen(state); break;
+    case BuildMode::baseCubes: baseCubesScreen(state); break;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cube/core/base_lines.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/drag_swaps.h"
 #include "cube/gui/draw.h"
 #include "cube/gui/screens.h"
@@ -22,7 +23,7 @@ void headings(const DorvantaState& state) {
   const char* const axes[3] = {"row", "column", "pillar"};
   for (int a = 0; a < 3; ++a) text(208, static_cast<float>(582 - 20 * a), 25, alignRight, 7, yellow, axes[a]);
   text(360, 620, 25, alignCenter, 7, yellow, "BASE CUBE CONFORMATION");
-  if (state.input.upDown != 0) text(230, 600, 25, alignRight, 7, yellow, "Drag & drop");
+  if (state.control.handle != 0) text(230, 600, 25, alignRight, 7, yellow, "Drag & drop");
   text(223, 520, 25, alignRight, 7, yellow, "Multiplier");
   const char* const positions[3] = {"x position", "y position", "z position"};
   for (int a = 0; a < 3; ++a) text(605, static_cast<float>(581 - 20 * a), 25, alignCenter, 7, yellow, positions[a]);
@@ -32,25 +33,24 @@ void headings(const DorvantaState& state) {
 
 void table(DorvantaState& state) {
   cube::CubeState& s = state.numbers;
-  InputState& in = state.input;
+  toolkit::Pointer& in = state.pointer;
+  int const handle = state.control.handle;
   toolkit::TextBatch texts;
   for (int b = 0; b < 9; ++b)
     for (int a = 0; a < 3; ++a) {
       float x = static_cast<float>(248 + 29 * b), y = static_cast<float>(580 - 20 * a);
-      if (in.drag == b + 1) x = static_cast<float>(std::clamp(in.mousex, 248, 480));
-      if (in.drag == a + 10) y = static_cast<float>(std::clamp(in.mousey - 3, 540, 580));
+      if (in.held == b + 1) x = static_cast<float>(std::clamp(in.x, 248, 480));
+      if (in.held == a + 10) y = static_cast<float>(std::clamp(in.y - 3, 540, 580));
       text(x, y, 25, alignCenter, 7, yellow, cube::elemspop[s.newCode[3 * b + a]]);
     }
   texts.flush();
-  in.drag = editorDragStep(s, in.drag, in.mousex, in.mousey);
+  in.held = editorDragStep(s, in.held, in.x, in.y);
   setColour(black);
-  if (in.upDown >= 1 && in.upDown <= 9 && in.drag == 0)
-    lineLoop(static_cast<float>(209 + 29 * in.upDown), 533, static_cast<float>(229 + 29 * in.upDown), 613, 20);
-  for (int b = 0; b < 9; ++b) ellipse(static_cast<float>(248 + 29 * b), 603, 5, 8, 25);
+  if (grabs::isColumn(handle) && in.held == 0) lineLoop(editorColumnOutline(handle - grabs::column(0)), 20);
+  for (int b = 0; b < 9; ++b) ellipse(editorColumnHead(b), 25);
   setColour(black);
-  if (in.upDown >= 10 && in.drag == 0)
-    lineLoop(210, static_cast<float>(775 - 20 * in.upDown), 491, static_cast<float>(793 - 20 * in.upDown), 20);
-  for (int a = 0; a < 3; ++a) ellipse(220, static_cast<float>(584 - 20 * a), 8, 5, 25);
+  if (grabs::isRow(handle) && in.held == 0) lineLoop(editorRowOutline(handle - grabs::row(0)), 20);
+  for (int a = 0; a < 3; ++a) ellipse(editorRowName(a), 25);
 }
 
 void reverseAndPosition(const DorvantaState& state) {
@@ -62,11 +62,11 @@ void reverseAndPosition(const DorvantaState& state) {
     text(525, static_cast<float>(600 - 20 * reverse), 25, alignCenter, 7, yellow, "reverse");
     text(525, 520, 25, alignCenter, 7, yellow, "[click]");
     setColour(yellow);
-    ellipseOutline(525, static_cast<float>(604 - 20 * reverse), 25, 9, 20);
+    ellipseOutline(editorReverseButton(reverse - 1), 20);
     setColour(black);
-    lineLoop(235, static_cast<float>(595 - 20 * reverse), 551, static_cast<float>(613 - 20 * reverse), 20);
+    lineLoop(editorReverseOutline(reverse - 1), 20);
   }
-  for (int a = 0; a < 3; ++a) ellipse(525, static_cast<float>(584 - 20 * a), 25, 9, 20);
+  for (int a = 0; a < 3; ++a) ellipse(editorReverseButton(a), 20);
 
   text(650, 615, 25, alignCenter, 7, yellow, "Location of");
   text(650, 600, 25, alignCenter, 7, yellow, format("%d in cube", s.bitCode));
@@ -76,9 +76,9 @@ void reverseAndPosition(const DorvantaState& state) {
     text(650, static_cast<float>(580 - 20 * a), 25, alignCenter, 7, yellow, format("%d", positions[a] + 1));
   if (translate != 0) {
     setColour(yellow);
-    ellipseOutline(650, static_cast<float>(604 - 20 * translate), 15, 9, 20);
+    ellipseOutline(positionField(translate - 1), 20);
   }
-  for (int a = 0; a < 3; ++a) ellipse(650, static_cast<float>(584 - 20 * a), 15, 9, 20);
+  for (int a = 0; a < 3; ++a) ellipse(positionField(a), 20);
 
   toolkit::TextBatch texts;
   text(832, 620, 25, alignCenter, 7, yellow, "UNIQUE CUBE CONFORMATION");

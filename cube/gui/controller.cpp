@@ -11,6 +11,7 @@
 #include "cube/core/stage_resets.h"
 #include "cube/core/transformations.h"
 #include "cube/gui/control_ids.h"
+#include "cube/gui/input.h"
 #include "cube/gui/layout.h"
 #include "cube/gui/number_reversal.h"
 #include "toolkit/open_file.h"
@@ -20,73 +21,72 @@ namespace dorvanta {
 
 namespace {
 
-void restartWithMode(DorvantaState& state, int mode) {
-  cube::restartCube(state.numbers, state.view3d, state.control.cubeDone, state.input.bigCube);
-  state.control.fullCode = mode;
+void restartWithMode(DorvantaState& state, BuildMode mode) {
+  cube::restartCube(state.numbers, state.view3d, state.control.stage, state.control.bigCube);
+  state.control.buildMode = mode;
   // An operation still running on the old cube (a turn, the reversal of the
   // numbers) must not carry over to the new one.
-  state.input.freezeSymbol = 0;
-  state.control.cubeRotate = 1;
+  state.control.freezeSymbol = kNoOperation;
+  state.control.cubeRotate = true;
   state.animation.invCount = 0;
 }
 
 // The list item under the mouse among those drawn: the fourth entry of each
 // list exists only for a finished cube.
 int drawnListItemAt(const DorvantaState& state, int first) {
-  int const item = menuItemAt(first, first + 3, state.input.mousex, state.input.mousey);
-  return item == first + 3 && state.control.cubeDone == 0 ? 0 : item;
+  int const item = menuItemAt(first, first + 3, state.pointer.x, state.pointer.y);
+  return item == first + 3 && state.control.stage == Stage::building ? 0 : item;
 }
 
 // The menu item under the mouse among those drawn while no list is open:
 // "Save" once the cube is finished, "Modify" once it is complete.
 int drawnMenuItemAt(const DorvantaState& state) {
-  int const item = menuItemAt(1, 4, state.input.mousex, state.input.mousey);
-  if (item == 1 && state.control.cubeDone == 0) return 0;
+  int const item = menuItemAt(1, 4, state.pointer.x, state.pointer.y);
+  if (item == 1 && state.control.stage == Stage::building) return 0;
   if (item == 3 && !cubeComplete(state)) return 0;
-  if (item == 0 && overMenuItem(openText, state.input.mousex, state.input.mousey)) return kOpenItem;
+  if (item == 0 && overMenuItem(openText, state.pointer.x, state.pointer.y)) return kOpenItem;
   return item;
 }
 
 // A release with a list open acts on the list item under it, if any, and on nothing else.
-bool listRelease(const DorvantaState& state) {
-  return state.input.click != 0 && state.input.dragEnded == 0;
-}
+bool listRelease(const DorvantaState& state) { return state.pointer.clicked(); }
 
 // "Restart" list: items 5..7 start a new cube, 8 ("Reset") returns to the finished cube.
 void restartList(DorvantaState& state) {
   ControllerState& c = state.control;
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   c.startelem = drawnListItemAt(state, 5);
   if (listRelease(state)) {
     if (c.startelem >= 5 && c.startelem <= 7) {
-      restartWithMode(state, c.startelem - 5);
-    } else if (c.startelem == 8 && c.cubeDone != 0) {
+      constexpr BuildMode modes[3] = {BuildMode::baseLines, BuildMode::baseLineArray, BuildMode::baseCubes};
+      restartWithMode(state, modes[c.startelem - 5]);
+    } else if (c.startelem == 8 && c.stage != Stage::building) {
       cube::resetTables(state.numbers);
       cube::resetColorScheme(state.view3d);
     }
   }
-  bool const outside = in.mousex < 6 || in.mousex > 154 || in.mousey < 516 || in.mousey > 629;
-  if (in.click != 0 || outside) c.startups = 0;
+  if (in.released || !over(restartListArea, in.x, in.y)) c.startups = 0;
 }
 
 // "Modify" list: the finished-cube screens and the numbering.
 void modifyList(DorvantaState& state) {
   ControllerState& c = state.control;
-  InputState& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   c.startelem = drawnListItemAt(state, 9);
   if (listRelease(state)) {
     if (c.startelem == 9) {
-      if (c.cubeDone == 3) {
-        in.bigCube = in.bigCube == 0 ? 1 : 0;
+      if (c.stage == Stage::magicConstant) {
+        c.bigCube = !c.bigCube;
       } else {
-        if (c.cubeDone == 0) cube::finishCube(state.numbers);
+        if (c.stage == Stage::building) cube::finishCube(state.numbers);
         c.xCheckSquare = c.xCheckPos;
         c.yCheckSquare = c.yCheckPos;
         c.zCheckSquare = c.zCheckPos;
-        c.cubeDone = 3;
+        c.stage = Stage::magicConstant;
       }
     } else if (c.startelem == 10 || c.startelem == 11) {
-      cube::gotoTransformation(state.numbers, c.cubeDone, c.startelem);
+      cube::gotoTransformation(state.numbers, c.stage,
+                               c.startelem == 10 ? Stage::transformations : Stage::baseLineEditor);
       c.xCheckSquare = state.numbers.xposition;
       c.yCheckSquare = state.numbers.yposition;
       c.zCheckSquare = state.numbers.zposition;
@@ -94,13 +94,12 @@ void modifyList(DorvantaState& state) {
       state.numbers.bitCode = (state.numbers.bitCode + 1) % 2;
     }
   }
-  bool const outside = in.mousex < 6 || in.mousex > 154 || in.mousey < 509 || in.mousey > 629;
-  if (in.click != 0 || outside) c.startups = 0;
+  if (in.released || !over(modifyListArea, in.x, in.y)) c.startups = 0;
 }
 
-void saveCube(DorvantaState& state) {
+void saveCube(DorvantaState& state, const Services& services) {
   cube::CubeState const& numbers = state.numbers;
-  if (toolkit::saveFile("Dorvanta", "Save Cube", "cubedrop.txt",
+  if (toolkit::saveFile(services.saveDialog, {"Dorvanta", "Save Cube", "cubedrop.txt"},
                         [&numbers](std::ofstream& out) { cube::writeCubeToFile(out, numbers); }) ==
       toolkit::SaveOutcome::failed) {
     state.control.messageHeading = "The file could not be saved";
@@ -111,10 +110,10 @@ void saveCube(DorvantaState& state) {
 // The cube of a file, shown as finished on the Base Line Editor, where its zero
 // position and numbering are shown; whatever ran on the old cube stops.
 void showOpenedCube(DorvantaState& state, const cube::CubeFile& file) {
-  restartWithMode(state, 0);
+  restartWithMode(state, BuildMode::baseLines);
   cube::applyCubeFile(state.numbers, file);
   ControllerState& c = state.control;
-  c.cubeDone = 2;
+  c.stage = Stage::baseLineEditor;
   c.startups = 0;
   c.xCheckSquare = state.numbers.xposition;
   c.yCheckSquare = state.numbers.yposition;
@@ -145,83 +144,88 @@ void openCubeFile(DorvantaState& state, const std::string& path) {
 
 bool cubeComplete(const DorvantaState& state) {
   return state.numbers.bcubenum > 8 || state.numbers.questionMarks == 0 ||
-         state.control.cubeDone != 0;
+         state.control.stage != Stage::building;
 }
 
 bool squaresShown(const DorvantaState& state) {
-  return state.input.bigCube == 0 && state.control.transform == 0;
+  return !state.control.bigCube && !state.control.transform;
+}
+
+bool slidersShown(const DorvantaState& state) {
+  return state.control.stage != Stage::building && state.control.bigCube && !state.control.transform;
 }
 
 void claimPress(DorvantaState& state, int control) {
-  if (state.input.clickdown != 0 && state.control.pressedOn == controls::kUnclaimed)
+  if (state.pointer.pressed && state.control.pressedOn == controls::kUnclaimed)
     state.control.pressedOn = control;
 }
 
 bool releasedOn(const DorvantaState& state, int control) {
-  InputState const& in = state.input;
-  return in.click != 0 && in.dragEnded == 0 && state.control.pressedOn == control;
+  return state.pointer.clicked() && state.control.pressedOn == control;
 }
 
-void menuPass(DorvantaState& state, const ControllerServices& services) {
+toolkit::PassOutcome menuPass(DorvantaState& state, const Services& services) {
   ControllerState& c = state.control;
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   // The menu items lie under an open list and are not drawn then.
   bool const listOpen = c.startups != 0;
   c.menuelem = listOpen ? 0 : drawnMenuItemAt(state);
   if (c.menuelem != 0) claimPress(state, controls::menuItem(c.menuelem));
   // A press opens a list, the release acts on the list item under the mouse.
-  if (in.clickdown != 0 && c.menuelem == 2) c.startups = 1;
-  if (in.clickdown != 0 && c.menuelem == 3) c.startups = 2;
+  if (in.pressed && c.menuelem == 2) c.startups = 1;
+  if (in.pressed && c.menuelem == 3) c.startups = 2;
   if (c.startups == 0) c.startelem = 0;
   if (c.startups == 1) restartList(state);
   if (c.startups == 2) modifyList(state);
 
-  if (c.menuelem == 1 && releasedOn(state, controls::menuItem(1))) saveCube(state);
-  if (c.menuelem == 4 && releasedOn(state, controls::menuItem(4)) && services.quit) services.quit();
+  if (c.menuelem == 1 && releasedOn(state, controls::menuItem(1))) saveCube(state, services);
   if (c.menuelem == kOpenItem && releasedOn(state, controls::menuItem(kOpenItem)))
-    takeOpenResult(state, toolkit::openFile("Dorvanta", "Open Cube", cubeReader(state)));
+    takeOpenResult(state, toolkit::openFile(services.openDialog, {"Dorvanta", "Open Cube"}, cubeReader(state)));
+  bool const quit = c.menuelem == 4 && releasedOn(state, controls::menuItem(4));
+  return quit ? toolkit::PassOutcome::quit : toolkit::PassOutcome::carryOn;
 }
 
-void controllerPass(DorvantaState& state, double now, const ControllerServices& services) {
+toolkit::PassOutcome controllerPass(DorvantaState& state, double now, const Services& services) {
   ControllerState& c = state.control;
-  InputState& in = state.input;
-  in.upDown = 0;
+  toolkit::Pointer& in = state.pointer;
+  c.handle = 0;
   c.reverse = 0;
   c.elem = 0;
   c.translate = 0;
-  in.upDownSlide = 0;
+  takeTypedDigits(state);
   // A message about a file that did not open takes the next click, and only closes.
   if (!c.message.empty()) {
-    in.clickdown = 0;
-    if (in.click != 0) c.message.clear();
-    in.click = 0;
+    in.pressed = false;
+    if (in.released) c.message.clear();
+    in.released = false;
   }
-  if (in.clickdown != 0) c.pressedOn = controls::kUnclaimed;
+  if (in.pressed) c.pressedOn = controls::kUnclaimed;
 
-  menuPass(state, services);
-  if (c.cubeDone == 0) {
+  toolkit::PassOutcome const outcome = menuPass(state, services);
+  if (c.stage == Stage::building) {
     buildScreenPass(state);
   } else {
     finishedScreenPass(state, now, services);
   }
 
   // Only the Transformations panel animates a reversal: leaving it finishes the reversal.
-  if (in.freezeSymbol == cube::kReverseNumbers && c.cubeDone != 1) finishReversal(state, now);
+  if (c.freezeSymbol == cube::kReverseNumbers && c.stage != Stage::transformations) finishReversal(state, now);
 
-  // The one-shot flags are lowered at the end of every pass, so a click is acted on once.
-  if (in.click != 0) c.pressedOn = controls::kUnclaimed;
-  in.click = 0;
-  in.clickdown = 0;
-  if (in.freezeSymbol == cube::kCenterPoint) {
+  // The one-shot events are cleared at the end of every pass, so a click is acted on once.
+  if (in.released) c.pressedOn = controls::kUnclaimed;
+  toolkit::endPass(in);
+  if (c.freezeSymbol == cube::kCenterPoint) {
     // "Center Point" needs no aiming: it is carried out in the pass that chose it.
-    cube::transformations(state.numbers, state.view3d, in.freezeSymbol, c.cubShift);
-    c.cubeRotate = 1;
-    in.freezeSymbol = 0;
+    cube::transformations(state.numbers, state.view3d, c.freezeSymbol, c.cubShift);
+    c.cubeRotate = true;
+    c.freezeSymbol = kNoOperation;
     // The numbers shown during a later "Reverse Numbers" preview start from the new cube.
     std::copy(std::begin(state.numbers.cubArray), std::end(state.numbers.cubArray),
               state.numbers.numberArray);
   }
-  ++in.count;
+  // What a press takes hold of, as the screen is now (the mouse may not move before it).
+  in.grabbable = grabbableAt(state);
+  return outcome;
 }
 
 }  // namespace dorvanta

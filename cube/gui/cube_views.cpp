@@ -8,6 +8,7 @@
 
 #include "cube/core/geometry.h"
 #include "cube/core/transformations.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/cube_gl.h"
 #include "cube/gui/draw.h"
 #include "cube/gui/number_glyphs.h"
@@ -24,7 +25,7 @@ bool atRest(const DorvantaState& state) {
 
 bool reversalShown(const DorvantaState& state) {
   return state.control.cubShift == cube::kReverseNumbers ||
-         state.input.freezeSymbol == cube::kReverseNumbers;
+         state.control.freezeSymbol == cube::kReverseNumbers;
 }
 
 bool inAdditionSet(const cube::CubeState& s, int x, int y, int z) {
@@ -33,14 +34,14 @@ bool inAdditionSet(const cube::CubeState& s, int x, int y, int z) {
   return false;
 }
 
-// A running inversion (a picked symbol above 13) ends once the turn and the frame are at rest.
+// A running inversion ends once the turn and the frame are at rest.
 void releaseFinishedSymbol(DorvantaState& state, bool exceptCentre) {
-  int& freezeSymbol = state.input.freezeSymbol;
-  if (freezeSymbol > 13 && !(exceptCentre && freezeSymbol == 14) &&
+  int& freezeSymbol = state.control.freezeSymbol;
+  if (inversionRunning(freezeSymbol) && !(exceptCentre && freezeSymbol == cube::kCenterPoint) &&
       state.view3d.rotateAngle == 0 && cube::equalAxes(state.view3d.currentAxes, cube::kIdentityAxes)) {
     state.control.starttimer = 0;
-    freezeSymbol = 0;
-    state.control.cubeRotate = 1;
+    freezeSymbol = kNoOperation;
+    state.control.cubeRotate = true;
   }
 }
 
@@ -59,31 +60,30 @@ void drawPlaced() {
 }  // namespace
 
 bool numbersViewShown(const DorvantaState& state) {
-  int const big = state.input.bigCube, transform = state.control.transform;
-  return (big == 1 && transform == 0) || (big == 0 && transform == 1 && !atRest(state));
+  bool const big = state.control.bigCube, transform = state.control.transform;
+  return (big && !transform) || (!big && transform && !atRest(state));
 }
 
 bool squaresViewShown(const DorvantaState& state) {
-  int const big = state.input.bigCube, transform = state.control.transform;
-  return (big == 0 && transform == 0) ||
-         (big == 1 && transform == 1 && state.view3d.rotateAngle != 0);
+  bool const big = state.control.bigCube, transform = state.control.transform;
+  return (!big && !transform) || (big && transform && state.view3d.rotateAngle != 0);
 }
 
 void runViewChange(DorvantaState& state, double now) {
   ControllerState& c = state.control;
-  if (c.transform != 1 || !atRest(state)) return;
-  if (state.animation.backtosquares == 0) {
+  if (!c.transform || !atRest(state)) return;
+  if (!state.animation.backtosquares) {
     c.starttimer = now;
-    state.animation.backtosquares = 1;
+    state.animation.backtosquares = true;
   }
   float const t = static_cast<float>((now - c.starttimer) / 1.5);
   if (t > 1) {
-    c.transform = 0;
-    c.cubeRotate = 1;
+    c.transform = false;
+    c.cubeRotate = true;
     c.starttimer = 0;
     return;
   }
-  float const s = state.input.bigCube == 1 ? t : 1 - t;
+  float const s = state.control.bigCube ? t : 1 - t;
   drawSquares(1 - 2 * std::sqrt(s));
   placeGlidingNumbers(state, s, placed);
   drawPlaced();
@@ -96,18 +96,18 @@ void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]) {
   drawPlaced();
   if (!reversalShown(state)) releaseFinishedSymbol(state, true);
   toolkit::TextBatch texts;
-  if (state.control.cubeDone == 3)
+  if (state.control.stage == Stage::magicConstant)
     for (const PlacedNumber& number : placed)
       if (inAdditionSet(s, number.cell % 8, (number.cell / 8) % 8, number.cell / 64))
         text(number.x, number.y, number.z, toolkit::alignCenter, 8, blue,
              format("%d", s.bitCode + s.cubArray[number.cell]));
-  state.animation.backtosquares = 0;
+  state.animation.backtosquares = false;
 }
 
 void drawSquaresView(DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
   ControllerState const& c = state.control;
-  bool const reversal = c.cubeDone != 0 && reversalShown(state);
+  bool const reversal = c.stage != Stage::building && reversalShown(state);
   toolkit::TextBatch texts;  // the 520 numbers and labels in one draw
   for (int l = 0; l < 8; ++l) {
     int const q = l % 4, r = l / 4;
@@ -120,24 +120,24 @@ void drawSquaresView(DorvantaState& state) {
         float const y = static_cast<float>(480 - 256 * r - 29 * j);
         int const value = s.bitCode + (reversal ? s.numberArray[n] : s.cubArray[n]);
         text(x, y, 5, toolkit::alignCenter, 7, reversal ? blue : black, format("%d", value));
-        if (c.cubeDone == 1 && c.cubShift == 1 && state.input.freezeSymbol == 0 && c.xpos == k &&
+        if (c.stage == Stage::transformations && c.cubShift == cube::kOnCell && state.control.freezeSymbol == kNoOperation && c.xpos == k &&
             c.ypos == j && c.zpos == l) {
           texts.flush();
           setColour(greenPlus);
           lineLoop(x - 15, y - 9, x + 14, y + 20, 0);
         }
-        if (c.cubeDone == 3 && inAdditionSet(s, k, j, l))
+        if (c.stage == Stage::magicConstant && inAdditionSet(s, k, j, l))
           text(x, y, 15, toolkit::alignCenter, 7, blue, format("%d", s.bitCode + s.cubArray[n]));
       }
   }
   texts.flush();
   releaseFinishedSymbol(state, false);
   drawSquares(1);
-  state.animation.backtosquares = 0;
+  state.animation.backtosquares = false;
 }
 
 void drawPositionSliders(DorvantaState& state) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   toolkit::TextBatch scales;
   for (int column = 0; column < 3; ++column)
@@ -146,32 +146,32 @@ void drawPositionSliders(DorvantaState& state) {
            toolkit::alignCenter, 7, yellow, format("%d", i + 1));
   scales.flush();
   int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
-  bool const inDragRegion =
-      in.mousex >= 46 && in.mousex <= 164 && in.mousey >= 287 && in.mousey <= 411;
+  bool const inDragRegion = onSliders(in.x, in.y);
   for (int s = 1; s <= 3; ++s) {
-    float const x = static_cast<float>(45 + 50 * (s - 1));
     int& v = *values[s - 1];
-    if (in.drags != 0 && c.slider == s && in.bigCube != 0 && inDragRegion) {
-      float const my = static_cast<float>(in.mousey);
+    // The knob is drawn 3 above the area it is taken hold of by (layout.h).
+    toolkit::SliderKnob const knob = sliderKnob(s - 1, v);
+    float const x = static_cast<float>(knob.left), bottom = static_cast<float>(knob.bottom + 3);
+    if (in.held == grabs::knob(s - 1) && c.bigCube && inDragRegion) {
+      float const my = static_cast<float>(in.y);
       setColour(yellow);
       glBegin(GL_TRIANGLES);
       glVertex3f(x, std::clamp(my + 6, 288.0f, 414.0f), 0);
       glVertex3f(x + 20, std::clamp(my, 282.0f, 408.0f), 0);
       glVertex3f(x, std::clamp(my - 6, 276.0f, 402.0f), 0);
       glEnd();
-      v = std::clamp((414 - in.mousey) / 18, 0, 7);
+      v = std::clamp((414 - in.y) / 18, 0, 7);
     } else {
-      float const fv = static_cast<float>(v);
       setColour(paleYellow);
       glBegin(GL_TRIANGLES);
-      glVertex3f(x, 414 - 18 * fv, 0);
-      glVertex3f(x + 20, 408 - 18 * fv, 0);
-      glVertex3f(x, 402 - 18 * fv, 0);
+      glVertex3f(x, bottom + 12, 0);
+      glVertex3f(x + 20, bottom + 6, 0);
+      glVertex3f(x, bottom, 0);
       glEnd();
     }
   }
   const char* title = "Coordinates of zero";
-  if (c.cubeDone == 3) {
+  if (c.stage == Stage::magicConstant) {
     title = "Selection Coordinates";
   } else if (state.numbers.bitCode != 0) {
     title = "Coordinates of one";

@@ -4,6 +4,7 @@
 
 #include "cube/core/geometry.h"
 #include "cube/core/model_view.h"
+#include "cube/gui/controller.h"
 #include "cube/gui/motion.h"
 #include "toolkit/gui/message_box.h"
 
@@ -20,8 +21,8 @@ void placeModelCube(DorvantaState& state) {
   cube::rotateCube(v, 30, cube::vector{0.7071f, -0.7071f, 0});
   cube::quaternion const orientation = v.cubeOrientation;
   cube::orientCube(v, orientation);
-  state.animation.priorMousex = state.input.mousex;
-  state.animation.priorMousey = state.input.mousey;
+  state.animation.priorMousex = state.pointer.x;
+  state.animation.priorMousey = state.pointer.y;
 }
 
 // The box of the 3-D cube as drawn now, and the drawing order of the model's faces.
@@ -58,13 +59,13 @@ void displayFrame(DorvantaState& state, double now, const SymbolLists& symbols) 
     drawCubeNumbers(state, planes);
     glPopMatrix();
   }
-  int const stage = state.control.cubeDone;
-  if (stage == 0) drawBuildScreen(state);
+  Stage const stage = state.control.stage;
+  if (stage == Stage::building) drawBuildScreen(state);
   if (squaresViewShown(state)) drawSquaresView(state);
-  if (stage == 1) drawTransformationsPanel(state, now, symbols);
-  if (stage == 2) drawConformationPanel(state);
-  if (stage == 3) drawMagicPanel(state);
-  if (state.input.bigCube != 0 && state.control.transform == 0) drawPositionSliders(state);
+  if (stage == Stage::transformations) drawTransformationsPanel(state, now, symbols);
+  if (stage == Stage::baseLineEditor) drawConformationPanel(state);
+  if (stage == Stage::magicConstant) drawMagicPanel(state);
+  if (slidersShown(state)) drawPositionSliders(state);
   cube::resetCubeSides(state.view3d);
   if (!state.control.message.empty())
     toolkit::drawMessageBox(state.control.messageHeading, state.control.message);

@@ -3,26 +3,48 @@
 #include <string>
 
 #include "cube/core/cube_state.h"
+#include "cube/core/stage_resets.h"
 #include "cube/core/transform_state.h"
+#include "cube/core/transformations.h"
 #include "cube/gui/code_labels.h"
-#include "cube/gui/input.h"
+#include "toolkit/pointer.h"
 
 namespace dorvanta {
+
+using cube::Stage;
+
+// freezeSymbol while no operation is chosen or running.
+constexpr int kNoOperation = 0;
+
+// An inversion is running: "Center Point", or an operation aimed at the symbol
+// (cube::kFacePairZ and up) that freezeSymbol names while it runs.
+constexpr bool inversionRunning(int freezeSymbol) { return freezeSymbol >= cube::kCenterPoint; }
+
+// How the cube is built: base line by base line, in the table of all 27, or base cube by base cube.
+enum class BuildMode { baseLines, baseLineArray, baseCubes };
 
 // What the controller keeps between passes: the screen shown, what lies under
 // the mouse and the choices of the finished-cube screens.
 struct ControllerState {
-  int cubeDone = 0;   // 0 building; 1 Transformations; 2 Base Line Editor; 3 Magic Constant
-  int fullCode = 0;   // build mode: 0 Base Lines, 1 Base Line Array, 2 Base Cubes
-  int startups = 0;   // open pop-up list: 0 none, 1 "Restart", 2 "Modify"
-  int menuelem = 0;   // menu item 1..4, or kOpenItem, under the mouse
-  int startelem = 0;  // list item 5..12 under the mouse
-  int elem = 1;       // choice under the mouse on a build screen
-  int popups = 0;     // an option list of Base Line Array mode is open
-  int popDrag = 0;    // a column or row is being dragged (set by the display)
-  int reverse = 0;    // Reverse button under the mouse, 1..3
-  int translate = 0;  // zero-position field under the mouse, 1..3
-  int pressedOn = -1; // the control the last press landed on (control_ids.h)
+  Stage stage = Stage::building;
+  BuildMode buildMode = BuildMode::baseLines;
+  int startups = 0;       // open pop-up list: 0 none, 1 "Restart", 2 "Modify"
+  int menuelem = 0;       // menu item 1..4, or kOpenItem, under the mouse
+  int startelem = 0;      // list item 5..12 under the mouse
+  int elem = 1;           // choice under the mouse on a build screen
+  bool popups = false;    // an option list of Base Line Array mode is open
+  bool popDrag = false;   // a column or row is being dragged (set by the display)
+  int handle = 0;         // column or row under the mouse (grabs::column, grabs::row), 0 for none
+  int reverse = 0;        // Reverse button under the mouse, 1..3
+  int translate = 0;      // zero-position field under the mouse, 1..3
+  int pressedOn = -1;     // the control the last press landed on (control_ids.h)
+  int translator = 0;     // the last digit 1..8 typed, until a pass of the Base Line Editor uses it
+
+  bool bigCube = false;    // the 3-D view is shown
+  bool trackCube = false;  // the 3-D cube is being turned with the mouse
+  // The operation chosen or running (cube::TransformOperation), or the symbol it was
+  // aimed at while it runs.
+  int freezeSymbol = kNoOperation;
 
   // A file that could not be opened or saved, and why: shown until the next click.
   std::string messageHeading;
@@ -32,16 +54,15 @@ struct ControllerState {
   int xpos = 0, ypos = 0, zpos = 0;                       // cell under the mouse (Transformations)
   int xCheckSquare = 0, yCheckSquare = 0, zCheckSquare = 0;  // slider values / anchored cell
   int xCheckPos = 0, yCheckPos = 0, zCheckPos = 0;        // check position on Magic Constant
-  int slider = 0;        // slider knob under the mouse, 1..3
-  int cubShift = 0;      // item under the mouse on Transformations
-  int cubeRotate = 1;    // 1 while no operation is chosen or running
-  int preSelection = 0;  // face 0..5 under the mouse while aiming
-  int transform = 0;     // a view change is running
+  int cubShift = 0;        // item under the mouse on Transformations
+  bool cubeRotate = true;  // no operation is chosen or running
+  int preSelection = 0;    // face 0..5 under the mouse while aiming
+  bool transform = false;  // a view change is running
   double starttimer = 0;
 
   // Magic Constant.
   int checkType = 0, orientationType = 0;
-  int scant = 0, scanp = 0;              // scan buttons under the mouse
+  bool scant = false, scanp = false;     // scan buttons under the mouse
   int scantActive = 0, scanpActive = 0;  // 0 off, 1 timed, 2 every pass
   double typeTimer = 0, positionTimer = 0;
 };
@@ -52,7 +73,7 @@ struct ViewState {
   cube::vector angularVelocityVector{0, 0, 0};
   int priorMousex = 0, priorMousey = 0;
   double lastMoveTime = 0;  // last frame in which the mouse moved while turning the cube
-  int backtosquares = 0;
+  bool backtosquares = false;
   int invCount = 0;
   double inverseTimer = 0;
 };
@@ -61,7 +82,7 @@ struct ViewState {
 struct DorvantaState {
   cube::CubeState numbers;
   cube::TransformState view3d;  // face colours, frame, rotation and orientation of the model
-  InputState input;
+  toolkit::Pointer pointer;  // the recorded input
   ControllerState control;
   ViewState animation;
   FullCodeArray fullCodeArray{};

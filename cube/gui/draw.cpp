@@ -72,7 +72,9 @@ void lineLoop(float left, float bottom, float right, float top, float z) {
   rectangle(GL_LINE_LOOP, left, bottom, right, top, z);
 }
 
-void outline(const CanvasRect& r) { lineLoop(r.left, r.bottom, r.right, r.top, r.z); }
+void outline(const rect& r) { lineLoop(r.left, r.bottom, r.right, r.top, r.z); }
+
+void lineLoop(const rect& r, float z) { lineLoop(r.left, r.bottom, r.right, r.top, z); }
 
 void quad(float left, float bottom, float right, float top, float z) {
   rectangle(GL_QUADS, left, bottom, right, top, z);
@@ -84,6 +86,12 @@ void ellipse(float x0, float y0, float rx, float ry, float z) {
   ellipseVertices(x0, y0, rx, ry, z);
   glEnd();
 }
+
+void quad(const rect& r, float z) { quad(r.left, r.bottom, r.right, r.top, z); }
+
+void ellipse(const Oval& oval, float z) { ellipse(oval.x, oval.y, oval.rx, oval.ry, z); }
+
+void ellipseOutline(const Oval& oval, float z) { ellipseOutline(oval.x, oval.y, oval.rx, oval.ry, z); }
 
 void ellipseOutline(float x0, float y0, float rx, float ry, float z) {
   glBegin(GL_LINE_LOOP);

@@ -28,10 +28,14 @@ void twoPartLabel(float x, float y, float z, toolkit::alignment align, const flo
 
 void setColour(const float* colour, float alpha = -1);
 void lineLoop(float left, float bottom, float right, float top, float z);
-void outline(const CanvasRect& r);
+void outline(const rect& r);  // at r.z
+void lineLoop(const rect& r, float z);
 void quad(float left, float bottom, float right, float top, float z);
+void quad(const rect& r, float z);
 // Filled ellipse of 41 vertices (black), or its outline in the current colour.
 void ellipse(float x0, float y0, float rx, float ry, float z);
 void ellipseOutline(float x0, float y0, float rx, float ry, float z);
+void ellipse(const Oval& oval, float z);
+void ellipseOutline(const Oval& oval, float z);
 
 }  // namespace dorvanta

@@ -15,38 +15,19 @@ namespace dorvanta {
 
 namespace {
 
-bool within(int v, int low, int high) { return low <= v && v <= high; }
-
-// The sliders are drawn in the 3-D view once a view change has ended.
-bool slidersShown(const DorvantaState& state) {
-  return state.input.bigCube != 0 && state.control.transform == 0;
-}
-
-// Button 5..14 of "Transformations" under the mouse, 0 for none.
-int transformButtonAt(int x, int y) {
-  int hit = 0;
-  for (int item = 5; item <= 14; ++item) {
-    CanvasRect const& r = endText[item - 5];
-    if (r.left < static_cast<float>(x) && static_cast<float>(x) <= r.right &&
-        r.bottom - 3 <= static_cast<float>(y) && static_cast<float>(y) <= r.top - 3)
-      hit = item;
-  }
-  return hit;
-}
-
 bool aimingOperation(int freezeSymbol) {
   return freezeSymbol == cube::kRotateClockwise || freezeSymbol == cube::kCounterclockwise ||
          (freezeSymbol >= cube::kParallelPlane && freezeSymbol <= cube::kEdgeLine);
 }
 
-void transformationsPass(DorvantaState& state, double now, const ControllerServices& services) {
-  InputState& in = state.input;
+void transformationsPass(DorvantaState& state, double now, const Services& services) {
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
   int hovered = 0;
-  if (in.freezeSymbol == 0 && squaresShown(state)) {
+  if (c.freezeSymbol == kNoOperation && squaresShown(state)) {
     int x = 0, y = 0, z = 0;
-    if (squaresCellAt(in.mousex, in.mousey, 483, x, y, z)) {
+    if (squaresCellAt(in.x, in.y, 483, x, y, z)) {
       c.xpos = x;
       c.ypos = y;
       c.zpos = z;
@@ -55,22 +36,22 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
       hovered = 0;
     }
   }
-  if (c.cubeRotate == 1 && in.freezeSymbol != cube::kReverseNumbers) {
-    int const button = transformButtonAt(in.mousex, in.mousey);
+  if (c.cubeRotate && c.freezeSymbol != cube::kReverseNumbers) {
+    int const button = transformButtonAt(in.x, in.y);
     if (button != 0) hovered = button;
   }
-  if (c.cubeRotate == 0 && state.view3d.rotateAngle == 0 && in.freezeSymbol >= 2) {
+  if (!c.cubeRotate && state.view3d.rotateAngle == 0 && c.freezeSymbol != kNoOperation) {
     auto pick = [&](PickGeometry geometry, double size) {
-      int const name = services.pickSymbol ? services.pickSymbol(in.mousex, in.mousey, geometry, size) : -1;
+      int const name = services.pickSymbol ? services.pickSymbol(in.x, in.y, geometry, size) : -1;
       return name < 0 ? 0 : name;
     };
-    if (in.freezeSymbol < cube::kEdgeLine) {
+    if (c.freezeSymbol < cube::kEdgeLine) {
       int const face = services.pickSymbol
-                           ? services.pickSymbol(in.mousex, in.mousey, PickGeometry::singleFaces, 1)
+                           ? services.pickSymbol(in.x, in.y, PickGeometry::singleFaces, 1)
                            : -1;
       c.preSelection = face - 15;
       hovered = pick(PickGeometry::facePairs, 1);
-    } else if (in.freezeSymbol == cube::kEdgeLine) {
+    } else if (c.freezeSymbol == cube::kEdgeLine) {
       hovered = pick(PickGeometry::edgeLines, 12);
     } else {
       hovered = 0;
@@ -78,14 +59,14 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
   }
   c.cubShift = hovered;
   // A running reversal ignores clicks: a click on empty space would cancel it halfway.
-  if (in.freezeSymbol == cube::kReverseNumbers) return;
+  if (c.freezeSymbol == cube::kReverseNumbers) return;
   int const control = hovered == cube::kOnCell ? controls::cell(c.xpos, c.ypos, c.zpos) : hovered;
   claimPress(state, control);
   if (!releasedOn(state, control)) return;
 
   if (hovered == 0) {  // empty space cancels a chosen operation
-    in.freezeSymbol = 0;
-    c.cubeRotate = 1;
+    c.freezeSymbol = kNoOperation;
+    c.cubeRotate = true;
     return;
   }
   if (hovered == cube::kOnCell) {
@@ -93,26 +74,26 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
     s.yposition = c.ypos;
     s.zposition = c.zpos;
   } else if (hovered == cube::kChangeView) {
-    c.transform = 1;
-    in.bigCube = in.bigCube == 0 ? 1 : 0;
-    c.cubeRotate = 0;
+    c.transform = true;
+    c.bigCube = !c.bigCube;
+    c.cubeRotate = false;
     c.starttimer = now;
   } else if (hovered >= cube::kRotateClockwise && hovered <= cube::kCenterPoint) {
-    in.freezeSymbol = hovered;
+    c.freezeSymbol = hovered;
     c.starttimer = now;
-    if (hovered != cube::kReverseNumbers) c.cubeRotate = 0;
-  } else if (hovered >= cube::kFacePairZ && aimingOperation(in.freezeSymbol)) {
+    if (hovered != cube::kReverseNumbers) c.cubeRotate = false;
+  } else if (hovered >= cube::kFacePairZ && aimingOperation(c.freezeSymbol)) {
     // A turn aimed at a face on the negative side turns the other way as seen from outside.
-    if (c.preSelection <= 2 && in.freezeSymbol == cube::kRotateClockwise) {
-      in.freezeSymbol = cube::kCounterclockwise;
-    } else if (c.preSelection <= 2 && in.freezeSymbol == cube::kCounterclockwise) {
-      in.freezeSymbol = cube::kRotateClockwise;
+    if (c.preSelection <= 2 && c.freezeSymbol == cube::kRotateClockwise) {
+      c.freezeSymbol = cube::kCounterclockwise;
+    } else if (c.preSelection <= 2 && c.freezeSymbol == cube::kCounterclockwise) {
+      c.freezeSymbol = cube::kRotateClockwise;
     }
-    cube::transformations(s, state.view3d, in.freezeSymbol, c.cubShift);
-    in.freezeSymbol = c.cubShift;
+    cube::transformations(s, state.view3d, c.freezeSymbol, c.cubShift);
+    c.freezeSymbol = c.cubShift;
   }
   cube::moveToZeroPosition(s);
-  if (in.freezeSymbol != cube::kReverseNumbers) {
+  if (c.freezeSymbol != cube::kReverseNumbers) {
     std::copy(std::begin(s.cubArray), std::end(s.cubArray), s.numberArray);
     // No number of the fresh copy is turned yet: a preview begun before starts again.
     state.animation.invCount = 0;
@@ -120,46 +101,32 @@ void transformationsPass(DorvantaState& state, double now, const ControllerServi
 }
 
 void baseLineEditorPass(DorvantaState& state) {
-  InputState& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
-  for (int col = 0; col < 9; ++col)
-    if (within(in.mousex, 239 + 29 * col, 259 + 29 * col) && in.mousey > 592 && in.mousey <= 613)
-      in.upDown = col + 1;
-  for (int a = 0; a < 3; ++a)
-    if (within(in.mousex, 215, 235) && within(in.mousey, 573 - 20 * a, 591 - 20 * a))
-      in.upDown = 10 + a;
-  if (within(in.mousex, 502, 552)) {
-    if (in.mousey > 570 && in.mousey <= 589) c.reverse = 1;
-    if (in.mousey > 550 && in.mousey < 570) c.reverse = 2;
-    if (in.mousey > 530 && in.mousey <= 549) c.reverse = 3;
-  }
-  if (within(in.mousex, 625, 655)) {
-    if (in.mousey > 572 && in.mousey <= 591) c.translate = 1;
-    if (in.mousey > 552 && in.mousey < 572) c.translate = 2;
-    if (in.mousey > 532 && in.mousey <= 551) c.translate = 3;
-  }
-  int const control = c.reverse != 0   ? controls::reverseButton(c.reverse)
-                      : in.upDown != 0 ? controls::dragHandle(in.upDown)
-                                       : controls::kEmpty;
+  c.handle = editorHandleAt(in.x, in.y);
+  c.reverse = editorReverseAt(in.x, in.y) + 1;
+  c.translate = positionFieldAt(in.x, in.y) + 1;
+  int const control = c.reverse != 0  ? controls::reverseButton(c.reverse)
+                      : c.handle != 0 ? controls::dragHandle(c.handle)
+                                      : controls::kEmpty;
   claimPress(state, control);
   if (c.reverse != 0 && releasedOn(state, control)) cube::reverseAxis(s, c.reverse - 1);
-  if (in.translator >= 1 && in.translator <= 8) {
+  if (c.translator >= 1 && c.translator <= 8) {
     int* const coordinate[3] = {&s.xposition, &s.yposition, &s.zposition};
-    if (c.translate != 0) *coordinate[c.translate - 1] = in.translator - 1;
+    if (c.translate != 0) *coordinate[c.translate - 1] = c.translator - 1;
     cube::moveToZeroPosition(s);
-    in.translator = 0;
+    c.translator = 0;
   }
 }
 
 // In the 3-D view the zero position follows the sliders while the mouse is on
 // them; otherwise the sliders follow the zero position.
 void followSliders(DorvantaState& state) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   cube::CubeState& s = state.numbers;
-  bool const onSliders = within(in.mousex, 46, 164) && within(in.mousey, 287, 411);
-  if (slidersShown(state) && onSliders) {
+  if (slidersShown(state) && onSliders(in.x, in.y)) {
     s.xposition = c.xCheckSquare;
     s.yposition = c.yCheckSquare;
     s.zposition = c.zCheckSquare;
@@ -171,29 +138,21 @@ void followSliders(DorvantaState& state) {
   cube::moveToZeroPosition(s);
 }
 
-// The knob of slider s sits at x 45 + 50 (s - 1) .. 65 + 50 (s - 1), between
-// y 399 - 18 v and 411 - 18 v for its value v.
-void sliderKnobs(DorvantaState& state) {
-  InputState& in = state.input;
-  ControllerState& c = state.control;
-  int const values[3] = {c.xCheckSquare, c.yCheckSquare, c.zCheckSquare};
-  for (int k = 0; k < 3; ++k)
-    if (within(in.mousex, 45 + 50 * k, 65 + 50 * k) &&
-        within(in.mousey, 399 - 18 * values[k], 411 - 18 * values[k])) {
-      in.upDownSlide = 1;
-      c.slider = k + 1;
-    }
-}
-
 }  // namespace
 
-void finishedScreenPass(DorvantaState& state, double now, const ControllerServices& services) {
-  int const screen = state.control.cubeDone;
-  if (screen == 1) transformationsPass(state, now, services);
-  if (screen == 2) baseLineEditorPass(state);
-  if (screen == 1 || screen == 2) followSliders(state);
-  if (screen == 3) magicConstantPass(state, now);
-  if (slidersShown(state)) sliderKnobs(state);
+void finishedScreenPass(DorvantaState& state, double now, const Services& services) {
+  switch (state.control.stage) {
+    case Stage::transformations:
+      transformationsPass(state, now, services);
+      followSliders(state);
+      break;
+    case Stage::baseLineEditor:
+      baseLineEditorPass(state);
+      followSliders(state);
+      break;
+    case Stage::magicConstant: magicConstantPass(state, now); break;
+    case Stage::building: break;
+  }
 }
 
 }  // namespace dorvanta

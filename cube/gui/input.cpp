@@ -1,37 +1,40 @@
 #include "cube/gui/input.h"
 
+#include "cube/gui/control_ids.h"
+#include "cube/gui/controller.h"
+#include "cube/gui/layout.h"
+
 namespace dorvanta {
 
-void posit(InputState& input, int x, int y, int windowWidth, int windowHeight) {
-  input.mousex = static_cast<int>(1024.0 / windowWidth * x);
-  input.mousey = static_cast<int>(640.0 - 640.0 / windowHeight * y);
-}
-
-void mouse(InputState& input, bool down) {
-  if (down) {
-    if (input.upDown != 0) input.drag = input.upDown;
-    if (input.upDownSlide != 0) input.drags = input.upDownSlide;
-    input.clickdown = 1;
-    input.dragEnded = 0;
-    input.clickdownx = input.mousex;
-    input.clickdowny = input.mousey;
-    // Only a press on the cube's area of the 3-D view starts turning it.
-    bool const overCube = input.mousex >= 176 && input.mousex <= 800 && input.mousey >= 0 &&
-                          input.mousey <= 500;
-    if (overCube && input.bigCube != 0 && input.freezeSymbol == 0) input.trackCube = 1;
-  } else {
-    input.click = 1;
-    input.dragEnded = input.drag != 0 || input.drags != 0 ? 1 : 0;
-    input.drag = 0;
-    input.drags = 0;
-    input.trackCube = 0;
+int grabbableAt(const DorvantaState& state) {
+  ControllerState const& c = state.control;
+  toolkit::Pointer const& in = state.pointer;
+  if (!c.message.empty()) return grabs::kNothing;
+  if (c.stage == Stage::building && c.buildMode == BuildMode::baseLineArray && state.numbers.freezeelem == 0) return arrayHandleAt(in.x, in.y);
+  int const handle = c.stage == Stage::baseLineEditor ? editorHandleAt(in.x, in.y) : grabs::kNothing;
+  if (handle != grabs::kNothing) return handle;
+  if (slidersShown(state)) {
+    int const knob = sliderKnobAt(c, in.x, in.y);
+    if (knob >= 0) return grabs::knob(knob);
   }
+  return grabs::kNothing;
 }
 
-bool keyboard(InputState& input, unsigned char key) {
-  if (key == 27) return true;
-  if (key >= '1' && key <= '8') input.translator = key - '0';
-  return false;
+void pointed(DorvantaState& state) { state.pointer.grabbable = grabbableAt(state); }
+
+void button(DorvantaState& state, bool down) {
+  ControllerState& c = state.control;
+  toolkit::Pointer const& in = state.pointer;
+  if (!down) {
+    c.trackCube = false;
+    return;
+  }
+  if (over(cubeArea, in.x, in.y) && c.bigCube && c.freezeSymbol == kNoOperation) c.trackCube = true;
+}
+
+void takeTypedDigits(DorvantaState& state) {
+  for (toolkit::TypedKey const& key : state.pointer.keys)
+    if (key.key >= '1' && key.key <= '8') state.control.translator = key.key - '0';
 }
 
 }  // namespace dorvanta

@@ -10,19 +10,14 @@ namespace dorvanta {
 
 namespace {
 
-bool overButton(const CanvasRect& r, int x, int y) {
-  return r.left <= static_cast<float>(x) && static_cast<float>(x) <= r.right &&
-         r.bottom - 3 <= static_cast<float>(y) && static_cast<float>(y) <= r.top - 3;
-}
-
 // The type or sub type button under the mouse: only the sub types of the
 // chosen type are drawn.
 int typeControlAt(const DorvantaState& state) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   for (int t = 0; t < cube::kCheckTypeCount; ++t)
-    if (overButton(checkText[t], in.mousex, in.mousey)) return controls::typeButton(t);
+    if (overMenuItem(checkText[t], in.x, in.y)) return controls::typeButton(t);
   for (int k = 0; k < cube::subTypeCounts[state.control.checkType]; ++k)
-    if (overButton(orientationText[k], in.mousex, in.mousey)) return controls::subTypeButton(k);
+    if (overMenuItem(orientationText[k], in.x, in.y)) return controls::subTypeButton(k);
   return controls::kEmpty;
 }
 
@@ -39,7 +34,7 @@ void chooseTypes(DorvantaState& state, int control) {
 
 // The check position follows the cell under the mouse; a click anchors it.
 void chooseCheckPosition(DorvantaState& state, bool onCell, int x, int y, int z) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   if (onCell) {
     c.xCheckPos = x;
@@ -50,7 +45,7 @@ void chooseCheckPosition(DorvantaState& state, bool onCell, int x, int y, int z)
       c.yCheckSquare = y;
       c.zCheckSquare = z;
     }
-  } else if (in.bigCube != 0 || in.mousey > 505) {
+  } else if (c.bigCube || in.y > 505) {
     c.xCheckPos = c.xCheckSquare;
     c.yCheckPos = c.yCheckSquare;
     c.zCheckPos = c.zCheckSquare;
@@ -78,19 +73,19 @@ void stepPosition(ControllerState& c) {
 }  // namespace
 
 void magicConstantPass(DorvantaState& state, double now) {
-  InputState const& in = state.input;
+  toolkit::Pointer const& in = state.pointer;
   ControllerState& c = state.control;
   state.numbers.additionSum = 0;
   int x = 0, y = 0, z = 0;
-  bool const onCell = squaresShown(state) && squaresCellAt(in.mousex, in.mousey, 484, x, y, z);
+  bool const onCell = squaresShown(state) && squaresCellAt(in.x, in.y, 484, x, y, z);
   // The scan buttons are drawn in the 3-D view only.
-  bool const scanButtons = in.bigCube != 0;
-  c.scant = scanButtons && in.mousex >= 60 && in.mousex <= 160 && in.mousey >= 222 && in.mousey <= 248;
-  c.scanp = scanButtons && in.mousex >= 48 && in.mousex <= 172 && in.mousey >= 172 && in.mousey <= 198;
+  bool const scanButtons = c.bigCube;
+  c.scant = scanButtons && over(grown(scanTypesButton, 1), in.x, in.y);
+  c.scanp = scanButtons && over(grown(scanPositionsButton, 1), in.x, in.y);
   int control = typeControlAt(state);
   if (onCell) control = controls::cell(x, y, z);
-  if (c.scant != 0) control = controls::kScanTypes;
-  if (c.scanp != 0) control = controls::kScanPositions;
+  if (c.scant) control = controls::kScanTypes;
+  if (c.scanp) control = controls::kScanPositions;
   claimPress(state, control);
 
   chooseTypes(state, control);

@@ -46,7 +46,7 @@ void eightValues(const DorvantaState& state) {
 void drawMagicPanel(const DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
   ControllerState const& c = state.control;
-  bool const squares = state.input.bigCube == 0;
+  bool const squares = !state.control.bigCube;
   text(squares ? 380 : 480, 620, 25, alignCenter, 8, yellow,
        "Pick a magic constant type, a sub type, and a cube position");
   if (squares) {
@@ -55,8 +55,8 @@ void drawMagicPanel(const DorvantaState& state) {
     eightValues(state);
   }
   setColour(greenPlus);
-  if (c.scant != 0) lineLoop(60, 222, 160, 248, 0);
-  if (c.scanp != 0) lineLoop(48, 172, 172, 198, 0);
+  if (c.scant) outline(scanTypesButton);
+  if (c.scanp) outline(scanPositionsButton);
   toolkit::TextBatch texts;
   text(900, 620, 25, alignCenter, 8, yellow, "sub type");
   int const subTypes = cube::subTypeCounts[c.checkType];

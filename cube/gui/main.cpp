@@ -1,14 +1,13 @@
-// dorvanta: the 8x8x8 magic cube. Start-up and the GLUT callbacks; the callbacks
-// only record input, the controller acts in the idle callback.
-#include <GL/freeglut.h>
-
-#include <cstdlib>
+// dorvanta: the 8x8x8 magic cube. Start-up; the toolkit's shell records the input,
+// runs the controller's passes and shows the frames.
 #include <string>
+#include <vector>
 
 #include "cube/gui/command_line_help.h"
 #include "cube/gui/controller.h"
 #include "cube/gui/display.h"
 #include "cube/gui/dorvanta_state.h"
+#include "cube/gui/input.h"
 #include "cube/gui/motion.h"
 #include "cube/gui/picking.h"
 #include "cube/gui/symbols.h"
@@ -17,9 +16,8 @@
 #include "toolkit/gui/canvas_window.h"
 #include "toolkit/gui/gtk_open_dialog.h"
 #include "toolkit/gui/gtk_save_dialog.h"
+#include "toolkit/gui/program_shell.h"
 #include "toolkit/gui/text_log.h"
-#include "toolkit/open_file.h"
-#include "toolkit/save_file.h"
 
 namespace {
 
@@ -37,8 +35,6 @@ int pickOnModel(int x, int y, dorvanta::PickGeometry geometry, double size) {
                               toolkit::canvasProjection);
 }
 
-const dorvanta::ControllerServices services{pickOnModel, [] { std::exit(0); }};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,29 +43,20 @@ int main(int argc, char** argv) {
   toolkit::openCanvasWindow(argc, argv, "dorvanta");
   dorvanta::setOpenGlState();
   dorvanta::invertCube(symbols);
-  toolkit::setSaveDialog(&saveDialog);
   toolkit::startTextLogFromEnvironment();
-  toolkit::setOpenDialog(&openDialog);
   // dorvanta FILE: the saved cube is shown as it was saved.
   if (commandLine.file) dorvanta::openCubeFile(state, *commandLine.file);
 
-  toolkit::CanvasCallbacks callbacks;
-  callbacks.display = [] {
-    dorvanta::displayFrame(state, toolkit::getTime(), symbols);
-    glutSwapBuffers();
-    // Logged once the frame is on screen, so what a test reads, it can also see.
-    toolkit::endTextLogFrame({"mouse " + std::to_string(state.input.mousex) + " " + std::to_string(state.input.mousey),
-                              std::string("moving ") + (dorvanta::somethingMoves(state) ? "1" : "0")});
+  static dorvanta::Services const services{{saveDialog, openDialog, toolkit::getTime}, pickOnModel};
+  toolkit::Program program;
+  program.pointer = &state.pointer;
+  program.pass = [](double now) { return dorvanta::controllerPass(state, now, services); };
+  program.draw = [](double now) { dorvanta::displayFrame(state, now, symbols); };
+  program.busy = [] { return dorvanta::needsFrames(state); };
+  program.pointed = [] { dorvanta::pointed(state); };
+  program.button = [](bool down) { dorvanta::button(state, down); };
+  program.status = [] {
+    return std::vector<std::string>{std::string("moving ") + (dorvanta::somethingMoves(state) ? "1" : "0")};
   };
-  callbacks.idle = [] {
-    dorvanta::controllerPass(state, toolkit::getTime(), services);
-    glutPostRedisplay();
-  };
-  callbacks.busy = [] { return dorvanta::needsFrames(state); };
-  callbacks.keyboard = [](unsigned char key) { return dorvanta::keyboard(state.input, key); };
-  callbacks.mouse = [](bool down) { dorvanta::mouse(state.input, down); };
-  callbacks.posit = [](int x, int y, int width, int height) {
-    dorvanta::posit(state.input, x, y, width, height);
-  };
-  toolkit::runCanvasProgram(callbacks);
+  toolkit::runProgram(program);
 }

@@ -13,7 +13,7 @@ constexpr float kLabelY[4] = {610, 581, 553, 525};
 
 void restartList(const ControllerState& c) {
   const char* const labels[4] = {"Base Lines", "Base Line Array", "Base Cubes", "Reset"};
-  int const shown = c.cubeDone != 0 ? 4 : 3;
+  int const shown = c.stage != Stage::building ? 4 : 3;
   for (int k = 0; k < shown; ++k) text(80, kLabelY[k], 20, toolkit::alignCenter, 8, yellow, labels[k]);
   if (c.startelem >= 5 && c.startelem < 5 + shown) {
     setColour(greenPlus);
@@ -24,11 +24,11 @@ void restartList(const ControllerState& c) {
 void modifyList(const DorvantaState& state) {
   const ControllerState& c = state.control;
   const char* first = "Magic Constant";
-  if (c.cubeDone == 3) first = state.input.bigCube != 0 ? "Squares" : "Big Cube";
+  if (c.stage == Stage::magicConstant) first = state.control.bigCube ? "Squares" : "Big Cube";
   text(80, kLabelY[0], 20, toolkit::alignCenter, 8, yellow, first);
   text(80, kLabelY[1], 20, toolkit::alignCenter, 8, yellow, "Transformations");
   text(80, kLabelY[2], 20, toolkit::alignCenter, 8, yellow, "Base Line Editor");
-  int const shown = c.cubeDone != 0 ? 4 : 3;
+  int const shown = c.stage != Stage::building ? 4 : 3;
   if (shown == 4)
     text(80, kLabelY[3], 20, toolkit::alignCenter, 8, yellow,
          state.numbers.bitCode != 0 ? "Base Line Cube" : "Traditional Cube");
@@ -42,7 +42,7 @@ void modifyList(const DorvantaState& state) {
 
 void drawMenu(const DorvantaState& state) {
   const ControllerState& c = state.control;
-  bool const saveShown = c.cubeDone != 0;
+  bool const saveShown = c.stage != Stage::building;
   bool const modifyShown = cubeComplete(state);
   if (c.startups == 0) {
     text(28, 610, 0, toolkit::alignCenter, 8, yellow, "Open");
@@ -51,7 +51,7 @@ void drawMenu(const DorvantaState& state) {
     if (modifyShown) text(80, 553, 0, toolkit::alignCenter, 8, yellow, "Modify");
   }
   // With a list open while building, the lists have three entries and "Quit" stays.
-  if (c.startups == 0 || c.cubeDone == 0) text(80, 525, 0, toolkit::alignCenter, 8, yellow, "Quit");
+  if (c.startups == 0 || c.stage == Stage::building) text(80, 525, 0, toolkit::alignCenter, 8, yellow, "Quit");
 
   // The controller names a menu item only while it is drawn and no list is open:
   // with a list open, "Quit" below it does not act and is not outlined.

@@ -17,7 +17,7 @@ void placeCubeNumbers(const DorvantaState& state, const cube::plane planes[6],
   cube::TransformState const& v = state.view3d;
   cube::CubeState const& s = state.numbers;
   bool const reversal = state.control.cubShift == cube::kReverseNumbers ||
-                        state.input.freezeSymbol == cube::kReverseNumbers;
+                        state.control.freezeSymbol == cube::kReverseNumbers;
   out.clear();
   for (int n = 0; n < 512; ++n) {
     cube::vector const p = v.cubeOrientation.orientedPoint(

@@ -17,7 +17,7 @@ void advanceReversal(DorvantaState& state, double now) {
   cube::CubeState& s = state.numbers;
   ViewState& a = state.animation;
   ControllerState& c = state.control;
-  int& freezeSymbol = state.input.freezeSymbol;
+  int& freezeSymbol = state.control.freezeSymbol;
   if (c.cubShift == cube::kReverseNumbers && freezeSymbol != cube::kReverseNumbers &&
       now - a.inverseTimer >= 0.1) {
     a.inverseTimer = now;
@@ -32,7 +32,7 @@ void advanceReversal(DorvantaState& state, double now) {
         if (a.invCount % 1024 == 512) {  // every cell flipped exactly once
           cube::commitReversedNumbers(s);
           c.starttimer = 0;
-          freezeSymbol = 0;
+          freezeSymbol = kNoOperation;
           break;
         }
       } else {  // the preview had begun to turn cells back: walk back over them first
@@ -41,7 +41,7 @@ void advanceReversal(DorvantaState& state, double now) {
       }
     }
   }
-  if (c.cubShift != 1 && c.cubShift != cube::kReverseNumbers && a.invCount != 0 &&
+  if (c.cubShift != cube::kOnCell && c.cubShift != cube::kReverseNumbers && a.invCount != 0 &&
       freezeSymbol != cube::kReverseNumbers) {
     std::copy(std::begin(s.cubArray), std::end(s.cubArray), s.numberArray);
     a.invCount = 0;
@@ -50,7 +50,7 @@ void advanceReversal(DorvantaState& state, double now) {
 
 void finishReversal(DorvantaState& state, double now) {
   // Each step flips at most two cells toward the 512th, where the reversal commits.
-  while (state.input.freezeSymbol == cube::kReverseNumbers) advanceReversal(state, now);
+  while (state.control.freezeSymbol == cube::kReverseNumbers) advanceReversal(state, now);
 }
 
 }  // namespace dorvanta

@@ -19,7 +19,7 @@ using toolkit::alignRight;
 void buttonTexts(const DorvantaState& state) {
   toolkit::TextBatch texts;
   text(230, 610, 0, alignLeft, 8, yellow,
-       state.input.bigCube == 0 ? "Change to Big Cube!" : "Convert to Squares!");
+       !state.control.bigCube ? "Change to Big Cube!" : "Convert to Squares!");
   text(230, 580, 0, alignLeft, 8, yellow, "Rotate Clockwise");
   text(230, 555, 0, alignLeft, 8, yellow, "Counterclockwise");
   text(230, 525, 0, alignLeft, 8, yellow, "Reverse Numbers");
@@ -52,29 +52,30 @@ void placeSymbol(int list, int placement, bool q) {
 void drawSymbol(int value, const SymbolLists& lists) {
   setColour(black);
   switch (value) {
-    case 6:
-    case 7:
-      for (int p = 1; p <= 6; ++p) placeSymbol(value == 6 ? lists.clockwise : lists.counterclockwise, p, false);
+    case cube::kRotateClockwise:
+    case cube::kCounterclockwise:
+      for (int p = 1; p <= 6; ++p)
+        placeSymbol(value == cube::kRotateClockwise ? lists.clockwise : lists.counterclockwise, p, false);
       break;
-    case 9:
+    case cube::kParallelPlane:
       for (int p = 1; p <= 6; ++p) placeSymbol(lists.faceInvert, p, p >= 3);
       break;
-    case 10:
+    case cube::kDiagonalPlane1:
       for (int p = 1; p <= 6; ++p) placeSymbol(lists.diagonalInvert, p, p % 2 == 0);
       break;
-    case 11:
+    case cube::kDiagonalPlane2:
       for (int p = 1; p <= 6; ++p) placeSymbol(lists.diagonalInvert, p, p % 2 == 1);
       break;
-    case 12:
+    case cube::kAxisLine:
       for (int p = 1; p <= 6; ++p) {
         placeSymbol(lists.faceLineInvert, p, false);
         placeSymbol(lists.faceLineInvert, p, true);
       }
       break;
-    case 13:
+    case cube::kEdgeLine:
       for (int p : {1, 3, 5}) placeSymbol(lists.edgeLineInvert, p, false);
       break;
-    case 14: placeSymbol(lists.centerPoint, 1, false); break;
+    case cube::kCenterPoint: placeSymbol(lists.centerPoint, 1, false); break;
     default: break;
   }
 }
@@ -87,13 +88,13 @@ void faceOutline(const cube::vector (&corners)[4]) {
 
 void orientationCube(const DorvantaState& state, const SymbolLists& symbols) {
   cube::TransformState const& v = state.view3d;
-  int const cubShift = state.control.cubShift, freezeSymbol = state.input.freezeSymbol;
+  int const cubShift = state.control.cubShift, freezeSymbol = state.control.freezeSymbol;
   glPushMatrix();
   glTranslatef(512, 572, -40);
   glPushMatrix();
   float width = 1;
   glGetFloatv(GL_LINE_WIDTH, &width);
-  if (cubShift >= 15 && cubShift <= 17) {
+  if (cubShift >= cube::kFacePairZ && cubShift <= cube::kFacePairX) {
     glLineWidth(2);
     glColor3f(cube::colorM[0], cube::colorM[1], cube::colorM[2]);
     faceOutline(v.cubeSides[cubShift % 3 + 3]);
@@ -103,7 +104,7 @@ void orientationCube(const DorvantaState& state, const SymbolLists& symbols) {
   cube::quaternion orientation = v.cubeOrientation;
   loadMatrix(orientation, 0, 0, 0);
   glRotatef(30, 1, -1, 0);
-  if (cubShift >= 18 && cubShift <= 23) {
+  if (cubShift >= cube::kFirstEdgeLine && cubShift <= cube::kLastEdgeLine) {
     glLineWidth(3);
     setColour(yellow);
     const cube::vector* line = cube::edgelines[cubShift % 6];
@@ -136,7 +137,7 @@ void drawTransformationsPanel(DorvantaState& state, double now, const SymbolList
   advanceReversal(state, now);
   orientationCube(state, symbols);
   int const cubShift = state.control.cubShift;
-  if (cubShift >= 5 && cubShift <= 14) {
+  if (cubShift >= cube::kChangeView && cubShift <= cube::kCenterPoint) {  // the buttons
     setColour(greenPlus);
     outline(endText[cubShift - 5]);
   }

@@ -21,10 +21,11 @@ TEST(StageResets, RestartEmptiesTheCubeAndRestoresTheFaceColours) {
   transformations(s, t, kParallelPlane, 15);
   s.pick = 2;
   s.freezeelem = 14;
-  int cubeDone = 3, bigCube = 1;
-  restartCube(s, t, cubeDone, bigCube);
-  EXPECT_EQ(cubeDone, 0);
-  EXPECT_EQ(bigCube, 0);
+  Stage stage = Stage::magicConstant;
+  bool bigCube = true;
+  restartCube(s, t, stage, bigCube);
+  EXPECT_EQ(stage, Stage::building);
+  EXPECT_FALSE(bigCube);
   EXPECT_TRUE(allAre(s.newCode, kUnchosenSlot));
   EXPECT_TRUE(allAre(s.showFullCodes, kNoConformation));
   EXPECT_TRUE(allAre(s.cubArray, 0));
@@ -39,9 +40,9 @@ TEST(StageResets, RestartEmptiesTheCubeAndRestoresTheFaceColours) {
 
 TEST(StageResets, GotoTransformationKeepsTheFinishedCubeOnlyOnce) {
   CubeState s = testing::exampleCube();
-  int cubeDone = 0;
-  gotoTransformation(s, cubeDone, 10);
-  EXPECT_EQ(cubeDone, 1);
+  Stage stage = Stage::building;
+  gotoTransformation(s, stage, Stage::transformations);
+  EXPECT_EQ(stage, Stage::transformations);
   EXPECT_TRUE(std::equal(std::begin(s.newCode), std::end(s.newCode), s.finalCode));
   EXPECT_TRUE(std::equal(std::begin(s.cubArray), std::end(s.cubArray), s.finalArray));
   EXPECT_TRUE(std::equal(std::begin(s.cubArray), std::end(s.cubArray), s.numberArray));
@@ -52,8 +53,8 @@ TEST(StageResets, GotoTransformationKeepsTheFinishedCubeOnlyOnce) {
   // A second call with the stage already set copies nothing.
   s.cubArray[0] = 999;
   s.newCode[0] = kUnchosenSlot;
-  gotoTransformation(s, cubeDone, 11);
-  EXPECT_EQ(cubeDone, 2);
+  gotoTransformation(s, stage, Stage::baseLineEditor);
+  EXPECT_EQ(stage, Stage::baseLineEditor);
   EXPECT_NE(s.finalArray[0], 999);
   EXPECT_NE(s.finalCode[0], kUnchosenSlot);
 }

@@ -63,13 +63,13 @@ void pressMoveRelease(Driver& d, Point from, Point to) {
 TEST(CubeHiddenControls, ScanAreasAreNotLiveOverTheSquares) {
   Driver d;
   finishedExample(d, 9);
-  ASSERT_EQ(d.state.input.bigCube, 0);
+  ASSERT_FALSE(d.state.control.bigCube);
   Point const underScanTypes = squaresCell(2, 0, 4, 484);         // (86, 228)
   Point const underScanPositions{86, squaresCell(2, 1, 4, 484).y - 9};  // (86, 190)
   for (Point p : {underScanTypes, underScanPositions}) {
     d.moveTo(p);
-    EXPECT_EQ(d.state.control.scant, 0) << "no green box at " << p.x << "," << p.y;
-    EXPECT_EQ(d.state.control.scanp, 0) << p.x << "," << p.y;
+    EXPECT_FALSE(d.state.control.scant) << "no green box at " << p.x << "," << p.y;
+    EXPECT_FALSE(d.state.control.scanp) << p.x << "," << p.y;
     d.click(p);
     EXPECT_EQ(d.state.control.scantActive, 0) << p.x << "," << p.y;
     EXPECT_EQ(d.state.control.scanpActive, 0) << p.x << "," << p.y;
@@ -79,7 +79,7 @@ TEST(CubeHiddenControls, ScanAreasAreNotLiveOverTheSquares) {
   EXPECT_EQ(d.state.control.zCheckSquare, 4);
 
   d.chooseFromList(3, 9);  // "Big Cube": the buttons are drawn and act
-  ASSERT_EQ(d.state.input.bigCube, 1);
+  ASSERT_TRUE(d.state.control.bigCube);
   d.click({110, 235});
   EXPECT_EQ(d.state.control.scantActive, 1);
   d.click({110, 185});
@@ -105,7 +105,7 @@ TEST(CubeAimedRelease, AnAbandonedMenuActsNowhere) {
     EXPECT_EQ(d.state.numbers.zposition, 0);
     EXPECT_EQ(cells(d), before);
     pressMoveRelease(d, menuItem(3), {300, 585});  // over "Rotate Clockwise"
-    EXPECT_EQ(d.state.input.freezeSymbol, 0);
+    EXPECT_EQ(d.state.control.freezeSymbol, 0);
   }
 }
 
@@ -122,7 +122,7 @@ TEST(CubeAimedRelease, ReleasingOverAnUndrawnListItemDoesNothing) {
     d.release();
     EXPECT_EQ(d.quits, 0);
     EXPECT_EQ(d.state.control.startups, 0);
-    EXPECT_EQ(d.state.control.fullCode, 0);
+    EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLines);
   }
   {
     Driver d;
@@ -131,7 +131,7 @@ TEST(CubeAimedRelease, ReleasingOverAnUndrawnListItemDoesNothing) {
     d.chooseFromList(3, 12);
     EXPECT_EQ(d.quits, 0);
     EXPECT_EQ(d.state.numbers.bitCode, 0) << "the numbering entry is not drawn while building";
-    EXPECT_EQ(d.state.control.cubeDone, 0);
+    EXPECT_EQ(d.state.control.stage, cube::Stage::building);
   }
   {
     Driver d;  // a press on "Quit" and its release there still end the program
@@ -149,7 +149,7 @@ TEST(CubeAimedRelease, OptionListClosesOnAClickOutsideItWithoutChangingTheSlot) 
   ASSERT_EQ(d.state.numbers.freezeelem, 16);
   d.click({600, 300});
   EXPECT_EQ(d.state.numbers.freezeelem, 0);
-  EXPECT_EQ(d.state.control.popups, 0);
+  EXPECT_FALSE(d.state.control.popups);
   EXPECT_EQ(d.state.numbers.newCode[4], kUnchosen);
   EXPECT_EQ(d.state.numbers.questionMarks, 27);
 
@@ -189,7 +189,7 @@ TEST(CubeAimedRelease, ReleasesEndingElsewhereOrEndingADragDoNothing) {
     EXPECT_EQ(codes(d), codesBefore) << c.what;
     EXPECT_EQ(cells(d), cellsBefore) << c.what;
     EXPECT_EQ(d.state.numbers.freezeelem, 0) << c.what;
-    EXPECT_EQ(d.state.input.freezeSymbol, 0) << c.what;
+    EXPECT_EQ(d.state.control.freezeSymbol, 0) << c.what;
   }
 
   // The 3-D view: a slider dragged and released off every control keeps the
@@ -197,14 +197,14 @@ TEST(CubeAimedRelease, ReleasesEndingElsewhereOrEndingADragDoNothing) {
   Driver d;
   finishedExample(d, 10);
   d.click(kChangeView);
-  d.state.control.transform = 0;  // the display has ended the view change
-  d.state.control.cubeRotate = 1;
+  d.state.control.transform = false;  // the display has ended the view change
+  d.state.control.cubeRotate = true;
   d.click(kRotateClockwise);
-  ASSERT_EQ(d.state.input.freezeSymbol, 6);
+  ASSERT_EQ(d.state.control.freezeSymbol, 6);
   pressMoveRelease(d, {55, 405}, {110, 250});
-  EXPECT_EQ(d.state.input.freezeSymbol, 6);
+  EXPECT_EQ(d.state.control.freezeSymbol, 6);
   d.click({110, 250});  // a plain click on empty space still cancels
-  EXPECT_EQ(d.state.input.freezeSymbol, 0);
+  EXPECT_EQ(d.state.control.freezeSymbol, 0);
 }
 
 // Jumps of the mouse over several places move the held column or row through
@@ -262,16 +262,16 @@ TEST(CubeReverseNumbers, ClicksDuringTheRunAreIgnored) {
   std::vector<int> const before = cells(d);
   d.click(kReverseNumbers);
   d.click(kReverseNumbers);  // a double click
-  ASSERT_EQ(d.state.input.freezeSymbol, 8);
+  ASSERT_EQ(d.state.control.freezeSymbol, 8);
   int frames = 0;
   for (Point p : {Point{600, 300}, squaresCell(1, 1, 0, 483), kRotateClockwise, kChangeView}) {
     dorvanta::advanceReversal(d.state, d.now);
     d.click(p);
     ++frames;
   }
-  ASSERT_EQ(d.state.input.freezeSymbol, 8);
-  EXPECT_EQ(d.state.input.bigCube, 0);
-  while (d.state.input.freezeSymbol == 8 && frames < 1000) {
+  ASSERT_EQ(d.state.control.freezeSymbol, 8);
+  EXPECT_FALSE(d.state.control.bigCube);
+  while (d.state.control.freezeSymbol == 8 && frames < 1000) {
     dorvanta::advanceReversal(d.state, d.now);
     d.pass();
     ++frames;

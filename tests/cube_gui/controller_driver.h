@@ -1,12 +1,15 @@
 #pragma once
 // Drives the cube program's controller as a person would: move the mouse,
-// press, release, type, one controller pass after each.
+// press, release, type, one controller pass after each. The input is recorded
+// as the toolkit's shell records it, with the program's own hooks.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cube/gui/controller.h"
 #include "cube/gui/input.h"
+#include "tests/scripted_open_dialog.h"
+#include "toolkit/pointer.h"
 #include "toolkit/save_file.h"
 
 namespace cubegui_test {
@@ -47,30 +50,38 @@ class Driver {
  public:
   dorvanta::DorvantaState state;
   double now = 1000.0;
-  int quits = 0;
-  int pickName = -1;       // what the model picking answers for the face pairs / edge lines
+  int quits = 0;            // passes that ended the program
+  int pickName = -1;        // what the model picking answers for the face pairs / edge lines
   int pickSingleFace = -1;  // ... and for the single faces
-  dorvanta::ControllerServices services;
+  ScriptedSaveDialog saveDialog;               // answers nothing (cancel) unless told
+  testing_files::ScriptedOpenDialog openDialog;
+  dorvanta::Services services{{saveDialog, openDialog, [] { return 0.0; }}, {}};
 
   Driver() {
-    services.quit = [this] { ++quits; };
     services.pickSymbol = [this](int, int, dorvanta::PickGeometry geometry, double) {
       return geometry == dorvanta::PickGeometry::singleFaces ? pickSingleFace : pickName;
     };
   }
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
 
-  void pass() { dorvanta::controllerPass(state, now, services); }
+  void pass() {
+    if (dorvanta::controllerPass(state, now, services) == toolkit::PassOutcome::quit) ++quits;
+  }
   void moveTo(Point p) {
-    state.input.mousex = p.x;
-    state.input.mousey = p.y;
+    state.pointer.x = p.x;
+    state.pointer.y = p.y;
+    dorvanta::pointed(state);
     pass();
   }
   void press() {
-    dorvanta::mouse(state.input, true);
+    dorvanta::button(state, true);
+    toolkit::press(state.pointer);
     pass();
   }
   void release() {
-    dorvanta::mouse(state.input, false);
+    dorvanta::button(state, false);
+    toolkit::release(state.pointer);
     pass();
   }
   void click(Point p) {
@@ -86,7 +97,7 @@ class Driver {
     release();
   }
   void type(unsigned char key) {
-    dorvanta::keyboard(state.input, key);
+    toolkit::type(state.pointer, key);
     pass();
   }
 };

@@ -39,8 +39,8 @@ void buildExampleByBaseCubes(Driver& d) {
 TEST(CubeController, OpensOnBaseLinesAndBuildsAWholeCubeBaseLineByBaseLine) {
   Driver d;
   d.pass();
-  EXPECT_EQ(d.state.control.cubeDone, 0);
-  EXPECT_EQ(d.state.control.fullCode, 0);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::building);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLines);
   d.moveTo(codeButton(0));
   EXPECT_EQ(d.state.control.elem, 1);
   d.click(codeButton(0));  // A0 as the row of the first base cube
@@ -65,14 +65,14 @@ TEST(CubeController, OpensOnBaseLinesAndBuildsAWholeCubeBaseLineByBaseLine) {
                           [](int f) { return f == 0; }));
 
   d.chooseFromList(3, 9);  // Modify > Magic Constant finishes the cube
-  EXPECT_EQ(d.state.control.cubeDone, 3);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::magicConstant);
   EXPECT_EQ(d.state.numbers.additionSum, 2044);
 }
 
 TEST(CubeController, BaseCubesBuildTheExampleCubeAndUndoTheLastChoice) {
   Driver d;
   d.chooseFromList(2, 7);
-  EXPECT_EQ(d.state.control.fullCode, 2);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseCubes);
   d.click(conformation(0));
   EXPECT_EQ(d.state.numbers.bcubenum, 1);
   // Conformation 1 is no longer offered, so it is not under the mouse; 0 stays clickable.
@@ -99,10 +99,10 @@ TEST(CubeController, BaseCubesBuildTheExampleCubeAndUndoTheLastChoice) {
 TEST(CubeController, BaseLineArrayOptionListsQuestionMarkAndReverse) {
   Driver d;
   d.chooseFromList(2, 6);
-  ASSERT_EQ(d.state.control.fullCode, 1);
+  ASSERT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLineArray);
   d.click(arraySlot(0));
   EXPECT_EQ(d.state.numbers.freezeelem, 12);
-  EXPECT_EQ(d.state.control.popups, 1);
+  EXPECT_TRUE(d.state.control.popups);
   EXPECT_EQ(d.state.numbers.onoff[3], 1);
   d.click(arrayOption(0, 0));  // A0
   EXPECT_EQ(d.state.numbers.newCode[0], 0);
@@ -135,7 +135,7 @@ TEST(CubeController, BaseLineArrayOptionListsQuestionMarkAndReverse) {
 TEST(CubeController, ReleasingADragOverASlotOpensNoList) {
   Driver d;
   d.chooseFromList(2, 6);
-  d.state.control.popDrag = 1;  // the display marks a column being dragged
+  d.state.control.popDrag = true;  // the display marks a column being dragged
   d.click(arraySlot(4));
   EXPECT_EQ(d.state.numbers.freezeelem, 0);
 }
@@ -149,7 +149,7 @@ TEST(CubeController, MenuEdgeCases) {
   d.moveTo({160, 585});
   EXPECT_EQ(d.state.control.startups, 0);
   d.release();
-  EXPECT_EQ(d.state.control.fullCode, 0);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLines);
 
   // "Modify" does not open before the cube is complete; "Reset" does nothing while building.
   d.moveTo(menuItem(3));
@@ -157,11 +157,8 @@ TEST(CubeController, MenuEdgeCases) {
   EXPECT_EQ(d.state.control.startups, 0);
   d.release();
   // "Save" does nothing before the cube is finished.
-  cubegui_test::ScriptedSaveDialog dialog;
-  toolkit::setSaveDialog(&dialog);
   d.click(menuItem(1));
-  EXPECT_TRUE(dialog.requests.empty());
-  toolkit::setSaveDialog(nullptr);
+  EXPECT_TRUE(d.saveDialog.requests.empty());
 
   // With a list open "Quit" below it is not a menu item: the release there does nothing.
   d.moveTo(menuItem(2));
@@ -180,26 +177,23 @@ TEST(CubeController, AFailedSaveSaysSoOnScreenAndTheCubeStays) {
   Driver d;
   buildExampleByBaseCubes(d);
   d.chooseFromList(3, 11);
-  cubegui_test::ScriptedSaveDialog dialog;
-  dialog.answer = ::testing::TempDir() + "no such folder/cube.txt";
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog.answer = ::testing::TempDir() + "no such folder/cube.txt";
   d.click(menuItem(1));
-  toolkit::setSaveDialog(nullptr);
   EXPECT_EQ(d.state.control.message, "Not saved: No such file or directory");
-  EXPECT_EQ(d.state.control.cubeDone, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
   d.click({600, 300});  // closes the message only
   EXPECT_TRUE(d.state.control.message.empty());
-  EXPECT_EQ(d.state.control.cubeDone, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
 }
 
 TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   Driver d;
   buildExampleByBaseCubes(d);
   d.chooseFromList(3, 11);  // Modify > Base Line Editor
-  ASSERT_EQ(d.state.control.cubeDone, 2);
+  ASSERT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
   d.type('4');  // the mouse is on no position field: nothing moves, the digit is used up
   EXPECT_EQ(d.state.numbers.xposition, 0);
-  EXPECT_EQ(d.state.input.translator, 0);
+  EXPECT_EQ(d.state.control.translator, 0);
   d.moveTo({640, 580});  // the x position field
   d.type('4');
   EXPECT_EQ(d.state.numbers.xposition, 3);
@@ -210,7 +204,7 @@ TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   EXPECT_EQ(d.quits, 0);
   EXPECT_EQ(d.state.numbers.xposition, 0);
   EXPECT_EQ(d.state.numbers.cubArray[0], 0);
-  EXPECT_EQ(d.state.control.cubeDone, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
 
   d.chooseFromList(3, 12);
   EXPECT_EQ(d.state.numbers.bitCode, 1);
@@ -218,15 +212,12 @@ TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   d.chooseFromList(3, 12);
   EXPECT_EQ(d.state.numbers.bitCode, 0);
 
-  cubegui_test::ScriptedSaveDialog dialog;
   std::string const path = ::testing::TempDir() + "cube_controller_save.txt";
-  dialog.answer = path;
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog.answer = path;
   d.click(menuItem(1));
-  toolkit::setSaveDialog(nullptr);
-  ASSERT_EQ(dialog.requests.size(), 1u);
-  EXPECT_EQ(dialog.requests[0].title, "Save Cube");
-  EXPECT_EQ(dialog.requests[0].defaultFileName, "cubedrop.txt");
+  ASSERT_EQ(d.saveDialog.requests.size(), 1u);
+  EXPECT_EQ(d.saveDialog.requests[0].title, "Save Cube");
+  EXPECT_EQ(d.saveDialog.requests[0].defaultFileName, "cubedrop.txt");
   std::ifstream saved(path, std::ios::binary);
   std::stringstream bytes;
   bytes << saved.rdbuf();
@@ -240,10 +231,10 @@ TEST(CubeController, StartingAgainInAnyModeClearsTheCube) {
   Driver d;
   buildExampleByBaseCubes(d);
   d.chooseFromList(3, 10);
-  ASSERT_EQ(d.state.control.cubeDone, 1);
+  ASSERT_EQ(d.state.control.stage, cube::Stage::transformations);
   d.chooseFromList(2, 5);
-  EXPECT_EQ(d.state.control.cubeDone, 0);
-  EXPECT_EQ(d.state.control.fullCode, 0);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::building);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLines);
   EXPECT_EQ(d.state.numbers.bcubenum, 0);
   EXPECT_EQ(std::count(d.state.numbers.newCode, d.state.numbers.newCode + 27, 3), 27);
   EXPECT_EQ(std::count(d.state.numbers.onoff, d.state.numbers.onoff + 96, 1), 96);

@@ -11,6 +11,7 @@
 #include "cube/core/transformations.h"
 #include "cube/gui/drag_swaps.h"
 #include "cube/gui/number_reversal.h"
+#include "cube/gui/control_ids.h"
 #include "tests/cube_gui/controller_driver.h"
 
 using cubegui_test::Driver;
@@ -44,8 +45,8 @@ TEST(CubeTransformationsController, ChooseAimAndConfirmARotation) {
   d.moveTo(kRotateClockwise);
   EXPECT_EQ(d.state.control.cubShift, 6);
   d.click(kRotateClockwise);
-  EXPECT_EQ(d.state.input.freezeSymbol, 6);
-  EXPECT_EQ(d.state.control.cubeRotate, 0);
+  EXPECT_EQ(d.state.control.freezeSymbol, 6);
+  EXPECT_FALSE(d.state.control.cubeRotate);
 
   d.pickName = cube::kFacePairZ;  // the front face: the pair across z
   d.pickSingleFace = 18;          // face 3, the positive side
@@ -53,7 +54,7 @@ TEST(CubeTransformationsController, ChooseAimAndConfirmARotation) {
   EXPECT_EQ(d.state.control.cubShift, 15);
   EXPECT_EQ(d.state.control.preSelection, 3);
   d.click(kOnModel);
-  EXPECT_EQ(d.state.input.freezeSymbol, 15) << "the picked symbol runs until the display ends it";
+  EXPECT_EQ(d.state.control.freezeSymbol, 15) << "the picked symbol runs until the display ends it";
   EXPECT_EQ(d.state.view3d.rotateAngle, 90);
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 8; ++y)
@@ -80,14 +81,14 @@ TEST(CubeTransformationsController, EmptySpaceOrAButtonWhileAimingCancels) {
   finishedExample(d, 10);
   std::vector<int> const before = cells(d);
   d.click(kParallelPlane);
-  EXPECT_EQ(d.state.input.freezeSymbol, 9);
+  EXPECT_EQ(d.state.control.freezeSymbol, 9);
   d.pickName = -1;
   d.click(kOnModel);  // nothing picked there
-  EXPECT_EQ(d.state.input.freezeSymbol, 0);
-  EXPECT_EQ(d.state.control.cubeRotate, 1);
+  EXPECT_EQ(d.state.control.freezeSymbol, 0);
+  EXPECT_TRUE(d.state.control.cubeRotate);
   d.click(kRotateClockwise);
   d.click(kCounterclockwise);  // while aiming the buttons are not under the mouse
-  EXPECT_EQ(d.state.input.freezeSymbol, 0);
+  EXPECT_EQ(d.state.control.freezeSymbol, 0);
   EXPECT_EQ(cells(d), before);
 }
 
@@ -96,8 +97,8 @@ TEST(CubeTransformationsController, CenterPointAndClickingACellMoveTheNumbers) {
   finishedExample(d, 10);
   std::vector<int> const before = cells(d);
   d.click(kCenterPoint);
-  EXPECT_EQ(d.state.input.freezeSymbol, 0);
-  EXPECT_EQ(d.state.control.cubeRotate, 1);
+  EXPECT_EQ(d.state.control.freezeSymbol, 0);
+  EXPECT_TRUE(d.state.control.cubeRotate);
   EXPECT_EQ(shown(d, 7, 7, 7), before[0]);
   EXPECT_EQ(shown(d, 2, 0, 6), before[5 + 8 * 7 + 64 * 1]);
   EXPECT_EQ(cells(d), std::vector<int>(std::begin(d.state.numbers.numberArray),
@@ -117,23 +118,22 @@ TEST(CubeTransformationsController, ViewChangeAndSlidersOfTheThreeDView) {
   finishedExample(d, 10);
   d.now = 2000;
   d.click(kChangeView);
-  EXPECT_EQ(d.state.input.bigCube, 1);
-  EXPECT_EQ(d.state.control.transform, 1);
+  EXPECT_TRUE(d.state.control.bigCube);
+  EXPECT_TRUE(d.state.control.transform);
   EXPECT_EQ(d.state.control.starttimer, 2000);
   d.moveTo({95 + 10, 411 - 4});
-  EXPECT_EQ(d.state.input.upDownSlide, 0) << "no sliders are drawn during the view change";
-  d.state.control.transform = 0;  // the display ends the view change
-  d.state.control.cubeRotate = 1;
+  EXPECT_EQ(d.state.pointer.grabbable, 0) << "no sliders are drawn during the view change";
+  d.state.control.transform = false;  // the display ends the view change
+  d.state.control.cubeRotate = true;
   // On the sliders the zero follows them; elsewhere they follow the zero.
   d.state.control.yCheckSquare = 6;
   d.moveTo({100, 300});
   EXPECT_EQ(d.state.numbers.yposition, 6);
   EXPECT_EQ(shown(d, 0, 6, 0), 0);
   d.moveTo({95 + 10, 411 - 18 * 6 - 4});  // on the y knob
-  EXPECT_EQ(d.state.input.upDownSlide, 1);
-  EXPECT_EQ(d.state.control.slider, 2);
+  EXPECT_EQ(d.state.pointer.grabbable, dorvanta::grabs::knob(1));
   d.moveTo({600, 300});
-  EXPECT_EQ(d.state.input.upDownSlide, 0);
+  EXPECT_EQ(d.state.pointer.grabbable, 0);
 }
 
 TEST(CubeReverseNumbers, PreviewWhileHoveredCompletesAfterTheClick) {
@@ -152,10 +152,10 @@ TEST(CubeReverseNumbers, PreviewWhileHoveredCompletesAfterTheClick) {
 
   d.now += 3;
   d.click(kReverseNumbers);
-  EXPECT_EQ(d.state.input.freezeSymbol, 8);
-  EXPECT_EQ(d.state.control.cubeRotate, 1);
+  EXPECT_EQ(d.state.control.freezeSymbol, 8);
+  EXPECT_TRUE(d.state.control.cubeRotate);
   int frames = 0;
-  while (d.state.input.freezeSymbol == 8 && frames < 1000) {
+  while (d.state.control.freezeSymbol == 8 && frames < 1000) {
     dorvanta::advanceReversal(d.state, d.now);
     d.pass();
     ++frames;
@@ -193,8 +193,8 @@ TEST(CubeReverseNumbers, AZeroMovedDuringThePreviewLeavesAWholeReversal) {
   ASSERT_EQ(d.state.numbers.xposition, 4);
   std::vector<int> const before = cells(d);
   d.click(kReverseNumbers);
-  ASSERT_EQ(d.state.input.freezeSymbol, 8);
-  for (int frames = 0; d.state.input.freezeSymbol == 8 && frames < 1000; ++frames) {
+  ASSERT_EQ(d.state.control.freezeSymbol, 8);
+  for (int frames = 0; d.state.control.freezeSymbol == 8 && frames < 1000; ++frames) {
     dorvanta::advanceReversal(d.state, d.now);
     d.pass();
   }
@@ -222,7 +222,8 @@ TEST(CubeBaseLineEditor, ReverseButtonsAndTypedZeroPosition) {
   EXPECT_EQ(d.state.numbers.zposition, 5);
   EXPECT_EQ(shown(d, 0, 0, 5), 0);
   d.moveTo({250, 600});  // a column head: draggable
-  EXPECT_EQ(d.state.input.upDown, 1);
+  EXPECT_EQ(d.state.control.handle, 1);
+  EXPECT_EQ(d.state.pointer.grabbable, dorvanta::grabs::column(0));
 }
 
 TEST(CubeDragSwaps, ColumnsAndRowsChangePlaceWithTheirNeighbour) {
@@ -266,7 +267,7 @@ TEST(CubeMagicConstant, TimedAndFastScansOfTypesAndPositions) {
   // through all sub types of a type before the next type. The scan buttons are
   // drawn in the 3-D view.
   d.chooseFromList(3, 9);
-  ASSERT_EQ(d.state.input.bigCube, 1);
+  ASSERT_TRUE(d.state.control.bigCube);
   d.click(kScanTypes);
   EXPECT_EQ(d.state.control.scantActive, 1);
   EXPECT_EQ(d.state.control.orientationType, 1);
@@ -314,9 +315,9 @@ TEST(CubeReverseNumbers, LeavingThePanelDuringTheReversalFinishesIt) {
     std::vector<int> const before = cells(d);
     d.click(kReverseNumbers);
     for (int frame = 0; frame < 5; ++frame) dorvanta::advanceReversal(d.state, d.now);
-    ASSERT_EQ(d.state.input.freezeSymbol, 8);
+    ASSERT_EQ(d.state.control.freezeSymbol, 8);
     d.chooseFromList(3, item);
-    EXPECT_EQ(d.state.input.freezeSymbol, 0) << item;
+    EXPECT_EQ(d.state.control.freezeSymbol, 0) << item;
     for (int k = 0; k < 512; ++k) ASSERT_EQ(d.state.numbers.cubArray[k], 511 - before[k]) << item << " " << k;
     EXPECT_TRUE(std::equal(before.begin(), before.end(), d.state.numbers.numberArray,
                            [](int b, int n) { return n == 511 - b; }))
@@ -330,9 +331,9 @@ TEST(CubeReverseNumbers, RestartDuringTheReversalStopsIt) {
   finishedExample(d, 10);
   d.click(kReverseNumbers);
   dorvanta::advanceReversal(d.state, d.now);
-  ASSERT_EQ(d.state.input.freezeSymbol, 8);
+  ASSERT_EQ(d.state.control.freezeSymbol, 8);
   d.chooseFromList(2, 7);
-  EXPECT_EQ(d.state.input.freezeSymbol, 0);
+  EXPECT_EQ(d.state.control.freezeSymbol, 0);
   EXPECT_EQ(d.state.animation.invCount, 0);
   finishedExample(d, 10);
   std::vector<int> const built = cells(d);

@@ -42,15 +42,12 @@ std::string readFile(const std::string& path) {
   return bytes.str();
 }
 
-// Saves through the menu with a scripted dialog and returns the bytes written.
+// Saves through the menu with the driver's scripted dialog and returns the bytes written.
 std::string savedThroughMenu(Driver& d) {
-  cubegui_test::ScriptedSaveDialog dialog;
   const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_cube_open_resaved.txt";
   std::remove(path.c_str());
-  dialog.answer = path;
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog.answer = path;
   d.click(menuItem(1));
-  toolkit::setSaveDialog(nullptr);
   const std::string bytes = readFile(path);
   std::remove(path.c_str());
   return bytes;
@@ -60,14 +57,14 @@ TEST(CubeOpen, EverySavedCubeOpensFinishedAndSavesTheSameBytes) {
   for (const auto& saved : cube::testing::savedCubeFiles()) {
     SCOPED_TRACE(saved.name);
     Driver d;
-    testing_files::ScriptedOpenDialog dialog;
+    testing_files::ScriptedOpenDialog& dialog = d.openDialog;
     dialog.answer = writeFile("cube_open.txt", saved.bytes);
     d.click(kOpen);
     ASSERT_EQ(dialog.requests.size(), 1u);
     EXPECT_EQ(dialog.requests[0].title, "Open Cube");
     EXPECT_EQ(d.state.control.message, "");
     // The Base Line Editor, where the zero position and the numbering are shown.
-    EXPECT_EQ(d.state.control.cubeDone, 2);
+    EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
     EXPECT_EQ(savedThroughMenu(d), saved.bytes);
   }
 }
@@ -76,7 +73,7 @@ TEST(CubeOpen, StartingWithAFileShowsItsCube) {
   Driver d;
   const auto saved = cube::testing::savedCubeFiles()[3];  // zero at (3,5,1), counted from 1
   dorvanta::openCubeFile(d.state, writeFile("cube_start.txt", saved.bytes));
-  EXPECT_EQ(d.state.control.cubeDone, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
   EXPECT_EQ(d.state.numbers.xposition, 3);
   EXPECT_EQ(d.state.numbers.yposition, 5);
   EXPECT_EQ(d.state.numbers.zposition, 1);
@@ -96,7 +93,7 @@ TEST(CubeOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
 
   auto lines = testing_files::linesOf(cube::testing::savedCubeFiles().front().bytes);
   lines[11] = "4.  C9A0B1";
-  testing_files::ScriptedOpenDialog dialog;
+  testing_files::ScriptedOpenDialog& dialog = d.openDialog;
   dialog.answer = writeFile("broken_cube.txt", testing_files::joined(lines));
   d.click(kOpen);
   EXPECT_EQ(d.state.control.message, "broken_cube.txt: line 12: unknown code C9");
@@ -105,8 +102,8 @@ TEST(CubeOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   EXPECT_TRUE(std::equal(std::begin(d.state.numbers.newCode), std::end(d.state.numbers.newCode),
                          before.numbers.newCode));
   EXPECT_EQ(d.state.numbers.bcubenum, before.numbers.bcubenum);
-  EXPECT_EQ(d.state.control.cubeDone, 0);
-  EXPECT_EQ(d.state.control.fullCode, 2);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::building);
+  EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseCubes);
 
   // The next click only closes the message: on "Quit" it does not quit.
   d.click(menuItem(4));
@@ -118,11 +115,11 @@ TEST(CubeOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
 
 TEST(CubeOpen, CancelChangesNothingAndAnOpenListHidesOpen) {
   Driver d;
-  testing_files::ScriptedOpenDialog dialog;
+  testing_files::ScriptedOpenDialog& dialog = d.openDialog;
   d.click(kOpen);  // the dialog answers nothing: cancelled
   EXPECT_EQ(dialog.requests.size(), 1u);
   EXPECT_EQ(d.state.control.message, "");
-  EXPECT_EQ(d.state.control.cubeDone, 0);
+  EXPECT_EQ(d.state.control.stage, cube::Stage::building);
 
   // With the "Restart" list open, the place of "Open" belongs to "Base Lines".
   d.moveTo(menuItem(2));
@@ -135,7 +132,7 @@ TEST(CubeOpen, CancelChangesNothingAndAnOpenListHidesOpen) {
 
 // "Open" keeps clear of every control of every screen.
 TEST(CubeOpen, OpenOverlapsNoOtherControl) {
-  const dorvanta::CanvasRect o = dorvanta::openText;
+  const toolkit::rect o = dorvanta::openText;
   auto overlaps = [&](double left, double bottom, double right, double top) {
     return o.left <= right && left <= o.right && o.bottom <= top && bottom <= o.top;
   };

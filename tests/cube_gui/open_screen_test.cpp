@@ -43,11 +43,11 @@ class CubeOpenScreen : public ::testing::Test {
 TEST_F(CubeOpenScreen, OpenBesideSaveOnEveryScreenButUnderAnOpenList) {
   frame();
   EXPECT_TRUE(shown("Open", 28, 610));
-  for (int stage : {1, 2, 3}) {
-    d.state.control.cubeDone = stage;
+  for (cube::Stage stage : {cube::Stage::transformations, cube::Stage::baseLineEditor, cube::Stage::magicConstant}) {
+    d.state.control.stage = stage;
     frame();
-    EXPECT_TRUE(shown("Open", 28, 610)) << stage;
-    EXPECT_TRUE(shown("Save", 80, 610)) << stage;
+    EXPECT_TRUE(shown("Open", 28, 610)) << static_cast<int>(stage);
+    EXPECT_TRUE(shown("Save", 80, 610)) << static_cast<int>(stage);
   }
   d.state.control.startups = 1;
   frame();

@@ -10,6 +10,7 @@
 #include "toolkit/gui/canvas_window.h"
 #include "cube/gui/display.h"
 #include "cube/gui/window.h"
+#include "cube/gui/control_ids.h"
 #include "tests/cube_gui/controller_driver.h"
 #include "toolkit/gui/canvas_text.h"
 
@@ -166,7 +167,7 @@ TEST_F(CubeScreens, FinishedScreensShowTheirPanels) {
   EXPECT_TRUE(drawnAt("3-D shifted 4x4 square corners", 695, 515, h12));
 
   d.chooseFromList(3, 9);  // "Big Cube": the 3-D view with the eight values
-  EXPECT_EQ(d.state.input.bigCube, 1);
+  EXPECT_TRUE(d.state.control.bigCube);
   frame();
   EXPECT_TRUE(drawnAt("Selection Coordinates", 125, 450, h12));
   EXPECT_TRUE(drawnAt("1 - 1 - 1", 880, 440, h18));
@@ -200,47 +201,51 @@ TEST_F(CubeScreens, DraggedColumnFollowsTheMouseAndSwapsWithItsNeighbour) {
   d.click(cubegui_test::arraySlot(6));
   d.click(cubegui_test::arrayOption(6, 0));  // A0 as the row of the third base cube
   d.moveTo({395, 630});                      // the third column's head
-  EXPECT_EQ(d.state.input.upDown, 3);
+  EXPECT_EQ(d.state.pointer.grabbable, dorvanta::grabs::column(2));
   frame();
   EXPECT_TRUE(drawnAt("drag and drop", 160, 624, GLUT_BITMAP_HELVETICA_12));
   d.press();
-  EXPECT_EQ(d.state.input.drag, 3);
-  d.state.input.mousex = 400;  // still in its own place: drawn at the mouse, no swap
+  EXPECT_EQ(d.state.pointer.held, dorvanta::grabs::column(2));
+  d.state.pointer.x = 400;  // still in its own place: drawn at the mouse, no swap
   frame();
   EXPECT_TRUE(drawnAt("A0", 397, 601, GLUT_BITMAP_HELVETICA_18));
-  EXPECT_EQ(d.state.control.popDrag, 1);
+  EXPECT_TRUE(d.state.control.popDrag);
   EXPECT_EQ(d.state.numbers.newCode[6], 0);
-  d.state.input.mousex = 441;  // into the fourth column's place
+  d.state.pointer.x = 441;  // into the fourth column's place
   frame();
-  EXPECT_EQ(d.state.input.drag, 4);
+  EXPECT_EQ(d.state.pointer.held, dorvanta::grabs::column(3));
   EXPECT_EQ(d.state.numbers.newCode[9], 0);
   EXPECT_EQ(d.state.numbers.newCode[6], 3);
   d.release();  // no option list opens on the release of a drag
   EXPECT_EQ(d.state.numbers.freezeelem, 0);
   frame();
-  EXPECT_EQ(d.state.control.popDrag, 0);
+  EXPECT_FALSE(d.state.control.popDrag);
 }
 
 TEST_F(CubeScreens, DraggedSliderMovesTheZeroOfTheThreeDView) {
   d.chooseFromList(2, 7);
   for (int i : {0, 3, 5, 8, 16, 24, 32, 35, 64}) d.click(cubegui_test::conformation(i));
   d.chooseFromList(3, 10);
-  d.state.input.bigCube = 1;
+  d.state.control.bigCube = true;
   d.moveTo({105, 405});  // the y knob at value 0
-  ASSERT_EQ(d.state.input.upDownSlide, 1);
-  dorvanta::mouse(d.state.input, true);
-  d.pass();
-  ASSERT_EQ(d.state.input.drags, 1);
+  ASSERT_EQ(d.state.pointer.grabbable, dorvanta::grabs::knob(1));
+  d.press();
+  ASSERT_EQ(d.state.pointer.held, dorvanta::grabs::knob(1));
   struct Case {
     int mousey, value;
   } const cases[] = {{287, 7}, {411, 0}, {350, 3}};
   for (Case const& c : cases) {
-    d.state.input.mousey = c.mousey;
+    d.state.pointer.y = c.mousey;
     frame();  // the display moves the knob
     EXPECT_EQ(d.state.control.yCheckSquare, c.value) << c.mousey;
     d.pass();  // on the sliders the zero follows them
     EXPECT_EQ(d.state.numbers.yposition, c.value);
     EXPECT_EQ(d.state.numbers.cubArray[8 * c.value], 0);
   }
+  // Over the x knob the y knob is still the one held.
+  d.moveTo({55, 405});
+  frame();
+  EXPECT_EQ(d.state.control.yCheckSquare, 0);
+  EXPECT_EQ(d.state.control.xCheckSquare, 0);
   d.release();
 }

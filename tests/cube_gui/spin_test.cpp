@@ -11,8 +11,8 @@ struct Spin {
   double now = 100;
   // One frame, 1/100 s after the last, with the mouse at (x, y).
   void frame(int x, int y) {
-    state.input.mousex = x;
-    state.input.mousey = y;
+    state.pointer.x = x;
+    state.pointer.y = y;
     now += 0.01;
     dorvanta::spinCube(state, 0.01f, now);
     state.animation.priorMousex = x;
@@ -24,13 +24,13 @@ struct Spin {
 
 TEST(CubeSpin, DraggingRightTurnsTheFrontRightAndTheSpinOutlivesTheRelease) {
   Spin s;
-  s.state.input.bigCube = 1;
+  s.state.control.bigCube = true;
   s.frame(400, 300);
-  s.state.input.trackCube = 1;
+  s.state.control.trackCube = true;
   // The mouse moves 10 units on every other frame: frames come faster than events.
   for (int k = 1; k <= 20; ++k) s.frame(400 + 10 * ((k + 1) / 2), 300);
   EXPECT_FLOAT_EQ(s.state.animation.angularVelocityVector.y, 1.0f) << "10 units a frame: 1 rad/s";
-  s.state.input.trackCube = 0;  // released while moving
+  s.state.control.trackCube = false;  // released while moving
   cube::vector const before = s.state.view3d.cubeOrientation.orientedPoint({0, 0, 1});
   for (int k = 0; k < 50; ++k) s.frame(500, 300);
   cube::vector const after = s.state.view3d.cubeOrientation.orientedPoint({0, 0, 1});
@@ -40,16 +40,16 @@ TEST(CubeSpin, DraggingRightTurnsTheFrontRightAndTheSpinOutlivesTheRelease) {
 
 TEST(CubeSpin, RestingBeforeTheReleaseStopsTheSpinAndAViewChangeStopsIt) {
   Spin s;
-  s.state.input.bigCube = 1;
+  s.state.control.bigCube = true;
   s.frame(400, 300);
-  s.state.input.trackCube = 1;
+  s.state.control.trackCube = true;
   for (int k = 1; k <= 5; ++k) s.frame(400 + 10 * k, 300);
   for (int k = 0; k < 10; ++k) s.frame(450, 300);  // 0.1 s at rest
-  s.state.input.trackCube = 0;
+  s.state.control.trackCube = false;
   EXPECT_FLOAT_EQ(s.state.animation.angularVelocityVector.y, 0.0f);
 
   s.state.animation.angularVelocityVector = {0.5f, 0.5f, 0};
-  s.state.control.transform = 1;
+  s.state.control.transform = true;
   s.frame(450, 300);
   EXPECT_FLOAT_EQ(s.state.animation.angularVelocityVector.x, 0.0f);
   for (int k = 0; k < 500 && s.state.view3d.cubeOrientation != cube::quaternion(); ++k) s.frame(450, 300);
