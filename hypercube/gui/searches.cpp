@@ -11,6 +11,7 @@
 #include "hypercube/core/generator.h"
 #include "hypercube/core/search.h"
 #include "hypercube/core/search_random.h"
+#include "hypercube/gui/key_entry.h"
 
 namespace sorimath {
 namespace {
@@ -167,8 +168,8 @@ std::string grouped(long long number) {
 }  // namespace
 
 SearchInput searchInput(const SorimathState& s) {
-  const bool click = s.click != 0;
-  return {s.typeCode != 0,         click && s.verifyPicked != 0, click && s.searchPicked != 0,
+  const bool click = s.pointer.clicked();
+  return {tableKeyTyped(s),         click && s.verifyPicked != 0, click && s.searchPicked != 0,
           click && s.scandPicked != 0, click && s.scanePicked != 0, click && s.eSetPicked != 0};
 }
 

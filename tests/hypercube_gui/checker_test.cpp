@@ -143,9 +143,8 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
   // Grab the w knob (position 0: y 457 to 469) and drag it below its track.
   d.point({392 + 50, 460});
   d.pass();
-  EXPECT_EQ(d.state.upDown, 1);
-  EXPECT_EQ(d.state.slider, 2);
-  mouse(d.state, true);
+  EXPECT_EQ(d.state.pointer.grabbable, positionKnob(1));
+  d.press();
   d.point({392 + 50, 40});
   d.pass();
   dragSliders(d.state, knobs);
@@ -159,9 +158,9 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
   d.point({392 + 50, 469 - 12 * 9 - 5});
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.slide[1], 9);
-  mouse(d.state, false);
+  d.release();
   d.pass();
-  EXPECT_EQ(d.state.drag, 0);
+  EXPECT_EQ(d.state.pointer.held, 0);
   EXPECT_EQ(d.state.addPos[0][1], 9);
   dragSliders(d.state, knobs);
   EXPECT_FALSE(knobs[1].dragged);
@@ -171,12 +170,12 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
   d.click(additionType(1));
   d.point({653, 396});
   d.pass();
-  EXPECT_EQ(d.state.slider, 6);
-  mouse(d.state, true);
+  EXPECT_EQ(d.state.pointer.grabbable, subTypeKnob);
+  d.press();
   d.point({653, 396 - 16 * 17});
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.subType, 17);
-  mouse(d.state, false);
+  d.release();
   d.click(additionType(0));
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.subType, 4);
@@ -185,15 +184,15 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
 TEST_F(SorimathChecker, APressAwayFromEveryKnobGrabsNothing) {
   d.point({392, 460});  // over the v knob ...
   d.pass();
-  EXPECT_EQ(d.state.upDown, 1);
+  EXPECT_EQ(d.state.pointer.grabbable, positionKnob(0));
   d.point(scanTypesAt);  // ... then away, and a press on "scan" "types"
   d.pass();
-  mouse(d.state, true);
+  d.press();
   Knob knobs[knobCount];
   dragSliders(d.state, knobs);
-  EXPECT_EQ(d.state.drag, 0);
+  EXPECT_EQ(d.state.pointer.held, 0);
   EXPECT_EQ(d.state.slide[0], 0);
-  mouse(d.state, false);
+  d.release();
   d.pass();
   EXPECT_EQ(d.state.scantActive, 1);
 }

@@ -106,10 +106,10 @@ std::string contentsOf(const std::filesystem::path& path) {
 
 TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
   Driver d;
-  EXPECT_EQ(d.click(exitAt), PassResult::quit);
+  EXPECT_EQ(d.click(exitAt), toolkit::PassOutcome::quit);
   d.typeValidRows(25);
   ScriptedSaveDialog dialog;
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog = &dialog;
   d.click(saveAt);  // the edit screen has no SAVE
   EXPECT_EQ(dialog.opened, 0);
   d.click(verifyAt);
@@ -118,7 +118,7 @@ TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
   const auto path = std::filesystem::temp_directory_path() / "sorimath_controller_test.txt";
   std::filesystem::remove(path);
   dialog.answer = path.string();
-  EXPECT_EQ(d.click(saveAt), PassResult::goOn);
+  EXPECT_EQ(d.click(saveAt), toolkit::PassOutcome::carryOn);
   EXPECT_EQ(dialog.opened, 1);
   EXPECT_EQ(dialog.asked.programName, "Sorimath");
   EXPECT_EQ(dialog.asked.title, "Save Hypercube");
@@ -133,8 +133,7 @@ TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
   dialog.answer.reset();  // cancel writes nothing
   d.click(saveAt);
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(d.click(exitAt), PassResult::quit);
-  toolkit::setSaveDialog(nullptr);
+  EXPECT_EQ(d.click(exitAt), toolkit::PassOutcome::quit);
 }
 
 TEST(SorimathSave, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
@@ -143,12 +142,11 @@ TEST(SorimathSave, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
   d.click(verifyAt);
   ScriptedSaveDialog dialog;
   dialog.answer = (std::filesystem::temp_directory_path() / "no such folder" / "h.txt").string();
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog = &dialog;
   d.click(saveAt);
-  toolkit::setSaveDialog(nullptr);
   EXPECT_EQ(d.state.message, "Not saved: No such file or directory");
   EXPECT_EQ(d.state.hyperDone, 1) << "the program goes on with the hypercube";
-  EXPECT_EQ(d.click(exitAt), PassResult::goOn) << "the next click only closes the message";
+  EXPECT_EQ(d.click(exitAt), toolkit::PassOutcome::carryOn) << "the next click only closes the message";
   EXPECT_TRUE(d.state.message.empty());
 }
 

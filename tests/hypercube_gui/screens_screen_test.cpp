@@ -273,14 +273,14 @@ TEST_F(SorimathCheckerScreen, ShowsTheLineItsCoordinatesAndSum) {
 TEST_F(SorimathCheckerScreen, ADraggedKnobFollowsTheMouseInYellow) {
   d.point({392, 460});
   d.pass();
-  mouse(d.state, true);
+  d.press();
   d.point({392, 300});
   frame();
   EXPECT_EQ(d.state.slide[0], (469 - 300) / 12);
   EXPECT_EQ(pixel(386, 300), yellowPixel);
   EXPECT_EQ(pixel(386, 463), pixel(360, 463));  // nothing left at the old place
   // Over the types the hovered type is outlined instead of the box.
-  mouse(d.state, false);
+  d.release();
   d.pass();
   d.point(additionType(3));
   frame();
