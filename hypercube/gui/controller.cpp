@@ -34,11 +34,11 @@ void saveHypercube(SorimathState& state, toolkit::SaveDialog& dialog) {
 // old table stop.
 void showOpenedHypercube(SorimathState& state, const hypercube::HypercubeFile& file) {
   stopSearches(state);
-  state.doSearch = state.scand = state.scane = state.eSet = 0;
-  state.headings = 0;
+  state.doSearch = state.scand = state.scane = state.eSet = false;
+  state.headings = false;
   hypercube::clearCandidates(state);
   hypercube::applyHypercubeFile(state, file);
-  state.hyperDone = 1;
+  state.hyperDone = true;
   state.type = state.subType = 0;
   for (int& p : state.slide) p = 0;
   state.scantActive = state.scanpActive = 0;
@@ -73,10 +73,10 @@ void checkerScreenPass(SorimathState& state, toolkit::SaveDialog& saveDialog) {
 void verifyAndComplete(SorimathState& state) {
   if (!clicked(state, state.verifyPicked)) return;
   hypercube::validate(state, state.scand);
-  if (state.good == 10) {
+  if (state.good == Verdict::complete) {
     hypercube::fillMagicLines(state, state.baseLines, 25);
     hypercube::keepFinishedHypercube(state);
-    state.hyperDone = 1;
+    state.hyperDone = true;
   }
 }
 

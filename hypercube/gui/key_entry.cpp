@@ -78,8 +78,8 @@ int tableCellAt(int x, int y) {
 
 void applyKey(SorimathState& state, int key, int tableCell) {
   if (key == noKey || tableCell == 0) return;
-  state.good = 0;
-  state.warning = 0;
+  state.good = Verdict::none;
+  state.warning = Warning::none;
   const int row = (tableCell - 1) / 5;
   const int column = (tableCell - 1) % 5;
   const Cell cell{state.baseLines[row][column], state.baseLineAlpha[row][column],

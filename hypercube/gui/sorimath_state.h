@@ -15,6 +15,9 @@
 // controller's flags. The program shell reaches one instance; tests build their own.
 namespace sorimath {
 
+using hypercube::Verdict;
+using hypercube::Warning;
+
 // The searches of the edit screen.
 enum class SearchKind { none, row, dScan, eScan, eGroup };
 
@@ -75,12 +78,12 @@ struct SorimathState : hypercube::HypercubeState {
   int eSetPicked = 0;
 
   // Controller.
-  int hyperDone = 0;  // 0 edit screen, 1 checker screen (for good)
-  int doSearch = 0;   // the row search runs
-  int scand = 0;      // the D scan runs
-  int scane = 0;      // the E scan runs
-  int eSet = 0;       // the E group search runs
-  int headings = 0;   // 1: the candidate list holds single lines (no row numbers or headings)
+  bool hyperDone = false;  // the checker screen shows (for good), not the edit screen
+  bool doSearch = false;   // the row search runs
+  bool scand = false;      // the D scan runs
+  bool scane = false;      // the E scan runs
+  bool eSet = false;       // the E group search runs
+  bool headings = false;   // the candidate list holds single lines (no row numbers or headings)
   int scantActive = 0;  // stepping of the sub type: 0 off, 1 slow, 2 fast
   int scanpActive = 0;  // stepping of the position: 0 off, 1 slow, 2 fast
   double typeTimer = 0;      // time of the last slow sub-type step
@@ -102,7 +105,7 @@ struct SorimathState : hypercube::HypercubeState {
   std::string message;
 
   // Screen: flips every frame while a search runs, to make its label blink.
-  int searching = 0;
+  bool searching = false;
 };
 
 }  // namespace sorimath

@@ -15,7 +15,7 @@ class SorimathChecker : public ::testing::Test {
     Driver d;
     d.typeValidRows(25);
     d.click(verifyAt);
-    EXPECT_EQ(d.state.hyperDone, 1);
+    EXPECT_TRUE(d.state.hyperDone);
     return d;
   }
   void SetUp() override {
@@ -90,7 +90,7 @@ TEST(SorimathCompletion, ThePassThatCompletesShowsTheFirstFiguresSum) {
   Driver d;
   d.typeValidRows(25);
   d.click(verifyAt);
-  ASSERT_EQ(d.state.hyperDone, 1);
+  ASSERT_TRUE(d.state.hyperDone);
   EXPECT_EQ(d.state.sumNums[32], 536870896);
 }
 
@@ -100,10 +100,10 @@ TEST(SorimathCompletion, SearchOnAFullValidTableNeitherCompletesNorKeepsSearchin
   d.click(searchAt);
   d.pass();
   d.pass();
-  EXPECT_EQ(d.state.hyperDone, 0);
-  EXPECT_EQ(d.state.doSearch, 0);
+  EXPECT_FALSE(d.state.hyperDone);
+  EXPECT_FALSE(d.state.doSearch);
   d.click(verifyAt);
-  EXPECT_EQ(d.state.hyperDone, 1);
+  EXPECT_TRUE(d.state.hyperDone);
 }
 
 TEST_F(SorimathChecker, PositionsScanLikeAnOdometer) {

@@ -67,8 +67,8 @@ TEST(SorimathOpen, SavedHypercubesOpenVerifiedOnTheCheckerAndSaveTheSameBytes) {
     ASSERT_EQ(dialog.requests.size(), 1u);
     EXPECT_EQ(dialog.requests[0].title, "Open Hypercube");
     EXPECT_EQ(d.state.message, "");
-    EXPECT_EQ(d.state.hyperDone, 1);
-    EXPECT_EQ(d.state.good, 10);
+    EXPECT_TRUE(d.state.hyperDone);
+    EXPECT_EQ(d.state.good, Verdict::complete);
     // The checker works on it: a 1-D line sums to the magic constant.
     EXPECT_EQ(d.state.sumNums[32], 536870896);
     EXPECT_EQ(savedThroughSave(d), saved.bytes);
@@ -83,7 +83,7 @@ TEST(SorimathOpen, StartingWithAFileShowsItsHypercube) {
   Driver d;
   const auto saved = hypercube::testing::savedHypercubeFiles()[1];
   openHypercubeFile(d.state, writeFile("sorimath_start.txt", saved.bytes));
-  EXPECT_EQ(d.state.hyperDone, 1);
+  EXPECT_TRUE(d.state.hyperDone);
   d.pass();
   EXPECT_EQ(savedThroughSave(d), saved.bytes);
 }
@@ -100,7 +100,7 @@ TEST(SorimathOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   d.click(openAt);
   EXPECT_EQ(d.state.message,
             "broken_hypercube.txt: line 40: row 3 needs one base line of each letter A, B, C, D and E");
-  EXPECT_EQ(d.state.hyperDone, 0);
+  EXPECT_FALSE(d.state.hyperDone);
   for (int r = 0; r < 25; ++r)
     for (int c = 0; c < 5; ++c) {
       EXPECT_EQ(d.state.baseLines[r][c], before.baseLines[r][c]);
