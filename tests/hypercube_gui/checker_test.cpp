@@ -181,6 +181,47 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
   EXPECT_EQ(d.state.subType, 4);
 }
 
+// Each knob is grabbed on its drawn triangle's box, edges included, wherever its slider
+// stands: a position knob 20 wide from x 382 + 50k, from 454 - 12 * position up 12; the
+// sub-type knob from x 643, from 390 - 16 * sub type up 12. One pixel beyond grabs nothing.
+TEST_F(SorimathChecker, EachKnobIsGrabbedOnItsBoxEdgesIncluded) {
+  d.click(additionType(1));  // 20 sub types
+  d.state.slide[0] = 0;
+  d.state.slide[2] = 7;
+  d.state.slide[4] = 31;
+  d.state.subType = 13;
+  const struct {
+    int knob, left, bottom;
+  } knobs[] = {{positionKnob(0), 382, 454},           {positionKnob(1), 432, 454},
+               {positionKnob(2), 482, 454 - 12 * 7},  {positionKnob(4), 582, 454 - 12 * 31},
+               {subTypeKnob, 643, 390 - 16 * 13}};
+  for (const auto& k : knobs) {
+    SCOPED_TRACE(k.knob);
+    for (const CanvasPoint at : {CanvasPoint{k.left, k.bottom}, CanvasPoint{k.left + 20, k.bottom + 12},
+                                 CanvasPoint{k.left + 10, k.bottom + 6}}) {
+      d.point(at);
+      EXPECT_EQ(d.state.pointer.grabbable, k.knob) << at.x << "," << at.y;
+    }
+    for (const CanvasPoint at : {CanvasPoint{k.left - 1, k.bottom}, CanvasPoint{k.left + 21, k.bottom + 12},
+                                 CanvasPoint{k.left, k.bottom - 1}, CanvasPoint{k.left + 20, k.bottom + 13}}) {
+      d.point(at);
+      EXPECT_EQ(d.state.pointer.grabbable, 0) << at.x << "," << at.y;
+    }
+  }
+  // Pressed there, the knob is held and follows the mouse; a scan moving the knob away
+  // while it rests moves where it is grabbed.
+  d.point({392, 460});
+  d.press();
+  EXPECT_EQ(d.state.pointer.held, positionKnob(0));
+  d.release();
+  d.pass();
+  d.state.slide[0] = 3;
+  d.pass();
+  EXPECT_EQ(d.state.pointer.grabbable, 0);
+  d.point({392, 460 - 36});
+  EXPECT_EQ(d.state.pointer.grabbable, positionKnob(0));
+}
+
 TEST_F(SorimathChecker, APressAwayFromEveryKnobGrabsNothing) {
   d.point({392, 460});  // over the v knob ...
   d.pass();
