@@ -100,9 +100,9 @@ int parseOptions(int argc, char** argv, Options& options) {
 
 // Why SEARCH does not start on these rows, or an empty text when it does.
 std::string refusal(const hypercube::HypercubeState& state) {
-  if (state.warning != 0) return hypercube::warningText(state.warning);
-  if (state.good == 2) {
-    return std::string(hypercube::goodText(2)) + ": base hypercubes 1-" + std::to_string(state.order) +
+  if (state.warning != hypercube::Warning::none) return hypercube::warningText(state.warning);
+  if (state.good == hypercube::Verdict::incompatible) {
+    return std::string(hypercube::goodText(hypercube::Verdict::incompatible)) + ": base hypercubes 1-" + std::to_string(state.order) +
            " are not uniform";
   }
   return {};

@@ -18,20 +18,30 @@ std::string baseLineText(int code) {
   return code == patternB ? "B0" : "B1";
 }
 
-const char* warningText(int warning) {
+bool isTableFault(Warning warning) {
   switch (warning) {
-    case 1: return "Complete first base hypercube";
-    case 2: return "Partial rows must have five entries";
-    case 3: return "Rows cannot be skipped";
-    case 4: return "Rows need A, B, C, D, and E base lines";
+    case Warning::firstRowIncomplete:
+    case Warning::partialRow:
+    case Warning::skippedRow:
+    case Warning::rowLacksLetter: return true;
+    default: return false;
+  }
+}
+
+const char* warningText(Warning warning) {
+  switch (warning) {
+    case Warning::firstRowIncomplete: return "Complete first base hypercube";
+    case Warning::partialRow: return "Partial rows must have five entries";
+    case Warning::skippedRow: return "Rows cannot be skipped";
+    case Warning::rowLacksLetter: return "Rows need A, B, C, D, and E base lines";
     default: return "";
   }
 }
 
-const char* goodText(int good) {
+const char* goodText(Verdict good) {
   switch (good) {
-    case 1: return "Combination Verified";
-    case 2: return "Incompatible Combination";
+    case Verdict::passed: return "Combination Verified";
+    case Verdict::incompatible: return "Incompatible Combination";
     default: return "";
   }
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "hypercube/core/state.h"
+
 namespace hypercube {
 
 // The five letters of base lines, A to E. A base line's code is its letter
@@ -45,9 +47,13 @@ std::string lineText(char letter, int index);
 // other code counts as a B line ("B0" for 0x33333333, else "B1").
 std::string baseLineText(int code);
 
-// Messages of validate's result codes (warning 1 to 4, good 1 and 2); an empty
-// text for codes without a message of their own.
-const char* warningText(int warning);
-const char* goodText(int good);
+// Whether the warning is one of validate's own (a fault of the table's rows), which the
+// VERIFY control shows in place of its label.
+bool isTableFault(Warning warning);
+
+// Messages of validate's results (its own warnings, the verdicts passed and
+// incompatible); an empty text for the others, which have no message of their own.
+const char* warningText(Warning warning);
+const char* goodText(Verdict good);
 
 }  // namespace hypercube

@@ -36,10 +36,10 @@ std::uint32_t letterSum(const HypercubeState& state, int row) {
   return sum;
 }
 
-// The letter and completeness checks of one row (warnings 4, then 2).
+// The letter and completeness checks of one row (a missing cell wins).
 void checkRowEntries(HypercubeState& state, int row) {
-  if (letterSum(state, row) != lettersOfFullRow) state.warning = 4;
-  if (rowHasEmptyCell(state.baseLines[row])) state.warning = 2;
+  if (letterSum(state, row) != lettersOfFullRow) state.warning = Warning::rowLacksLetter;
+  if (rowHasEmptyCell(state.baseLines[row])) state.warning = Warning::partialRow;
 }
 
 bool testRows(HypercubeState& state, const int (*codes)[5], int n) {
@@ -75,8 +75,8 @@ bool checkCube(HypercubeState& state, const int* v, const int* w, const int* x, 
   return testRows(state, codes, n);
 }
 
-void validate(HypercubeState& state, int scanFlag) {
-  state.warning = 0;
+void validate(HypercubeState& state, bool scanning) {
+  state.warning = Warning::none;
   state.order = 25;
   for (int row = 1; row <= 25; ++row) {
     if (rowIsEmpty(state.baseLines[row])) {
@@ -84,39 +84,39 @@ void validate(HypercubeState& state, int scanFlag) {
       break;
     }
   }
-  for (int row = 0; row < 25 && state.warning != 1; ++row) {
+  for (int row = 0; row < 25 && state.warning != Warning::firstRowIncomplete; ++row) {
     if (!rowHasLetter(state, row)) continue;
     checkRowEntries(state, row);
     for (int above = row; above >= 0; --above) {
-      if (!rowHasLetter(state, above)) state.warning = 3;
+      if (!rowHasLetter(state, above)) state.warning = Warning::skippedRow;
     }
-    if (rowHasEmptyCell(state.baseLines[0])) state.warning = 1;
+    if (rowHasEmptyCell(state.baseLines[0])) state.warning = Warning::firstRowIncomplete;
   }
   // An empty table has nothing to verify.
-  if (state.warning == 0 && rowHasEmptyCell(state.baseLines[0])) state.warning = 1;
+  if (state.warning == Warning::none && rowHasEmptyCell(state.baseLines[0])) state.warning = Warning::firstRowIncomplete;
 
-  if (state.warning == 0) {
+  if (state.warning == Warning::none) {
     if (testRows(state, state.baseLines, state.order)) {
-      state.good = 1;
-      if (scanFlag) state.good = 20;
-      if (state.order == 25) state.good = 10;
+      state.good = Verdict::passed;
+      if (scanning) state.good = Verdict::passedScanning;
+      if (state.order == 25) state.good = Verdict::complete;
     } else {
-      state.good = 2;
+      state.good = Verdict::incompatible;
     }
     return;
   }
-  if ((state.warning == 2 || state.warning == 4) && scanFlag) {
+  if ((state.warning == Warning::partialRow || state.warning == Warning::rowLacksLetter) && scanning) {
     // A scan completes the last row: only the rows above it must be sound.
-    const int lastRowWarning = state.warning;
-    state.warning = 0;
+    const Warning lastRowWarning = state.warning;
+    state.warning = Warning::none;
     for (int row = 0; row <= state.order - 2; ++row) checkRowEntries(state, row);
-    if (state.warning != 0) {
-      state.good = 0;
+    if (state.warning != Warning::none) {
+      state.good = Verdict::none;
       return;
     }
     const bool passed = testRows(state, state.baseLines, state.order - 1);
     state.warning = lastRowWarning;
-    state.good = passed ? 100 : 0;
+    state.good = passed ? Verdict::rowsAbovePassed : Verdict::none;
   }
 }
 

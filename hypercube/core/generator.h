@@ -17,14 +17,14 @@ void fillMagicLines(HypercubeState& state, const int (*codes)[5], int n);
 bool checkCube(HypercubeState& state, const int* v, const int* w, const int* x, const int* y,
                const int* z, int n);
 
-// Checks the base-line table and sets order, warning and good:
-// warning 1 row 0 incomplete (also for an empty table), 2 a row with letters has
-// an empty cell, 3 a row was skipped, 4 a row lacks one of A to E; with no
-// warning the rows in use are tested: good 1 passed, 2 failed, and on a pass 20
-// with the scan flag set and 10 when all 25 rows are in use. With the scan flag
-// set and warning 2 or 4 (the last row is being completed by a scan), the rows
-// above it are checked and tested instead: good 100 when they pass.
-void validate(HypercubeState& state, int scanFlag);
+// Checks the base-line table and sets order, warning and good: the warnings
+// firstRowIncomplete (also for an empty table), partialRow, skippedRow and
+// rowLacksLetter, the last one found staying (firstRowIncomplete wins); with no
+// warning the rows in use are tested: passed or incompatible, and on a pass
+// passedScanning while scanning and complete when all 25 rows are in use. While
+// scanning, with partialRow or rowLacksLetter (the last row is being completed by a
+// scan), the rows above it are checked and tested instead: rowsAbovePassed when they pass.
+void validate(HypercubeState& state, bool scanning);
 
 // Runs the uniformity test on the first n rows of codes and sets ok to 1 when it
 // passes (ok is left alone otherwise).

@@ -4,6 +4,35 @@
 
 namespace hypercube {
 
+// What is wrong with the base-line table: what validate found, or why a search of the
+// edit screen refused to start. Each has its text on the edit screen.
+enum class Warning {
+  none,
+  firstRowIncomplete,      // row 0 has an empty cell (an empty table too)
+  partialRow,              // a row with letters has an empty cell
+  skippedRow,              // an empty row lies above a row with letters
+  rowLacksLetter,          // a row lacks one of A to E
+  dScanNeedsRow,           // SCAN D's: the last row must hold A, B, C and E, its D blank
+  eScanNeedsRow,           // SCAN E's: the last row must hold A, B, C and D, its E blank
+  dScanRowsAboveInvalid,   // SCAN D's: the rows above the last are not uniform
+  eScanRowsAboveInvalid,   // SCAN E's: the same
+  eGroupNeedsRow,          // E GROUP: as SCAN E's
+  eGroupRowsAboveInvalid,  // E GROUP: the rows above the last are not uniform
+  eGroupColumnFull,        // E GROUP: the column already holds five E lines
+  eGroupIncompatible,      // E GROUP: the column's E lines are not balanced
+  rowSearchRowsInvalid,    // SEARCH: the rows in use are not uniform
+};
+
+// What validate's uniformity test found, when there was no warning.
+enum class Verdict {
+  none,             // not tested
+  passed,           // the rows in use are uniform
+  incompatible,     // they are not
+  complete,         // all 25 rows are in use and uniform: the hypercube is finished
+  passedScanning,   // passed, with the scan flag set
+  rowsAbovePassed,  // scanning the last row: the rows above it are uniform
+};
+
 // The state of the hypercube program's numbers: the base-line table, the
 // candidate list, the magic lines, the results of validation and of the
 // searches, and the checker. One instance lives for the whole run.
@@ -35,8 +64,8 @@ struct HypercubeState {
 
   // Results of validate: rows 0 to order - 1 are in use.
   int order = 0;
-  int warning = 0;
-  int good = 0;
+  Warning warning = Warning::none;
+  Verdict good = Verdict::none;
 
   // Searches.
   int hits = 0;    // hits of the running search; 1000: E group incompatible

@@ -53,7 +53,7 @@ void lineCells(const SorimathState& state) {
 
 // The addition type under the mouse is outlined; elsewhere the selected one is boxed.
 void typeBox(const SorimathState& state) {
-  if (state.mousex >= 661 && state.mousex <= 770 && state.mousey >= 440 && state.mousey <= 582) {
+  if (state.pointer.x >= 661 && state.pointer.x <= 770 && state.pointer.y >= 440 && state.pointer.y <= 582) {
     outline(state.patternSelected);
     return;
   }

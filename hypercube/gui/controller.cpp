@@ -17,13 +17,13 @@
 namespace sorimath {
 namespace {
 
-bool clicked(const SorimathState& state, int picked) { return state.click != 0 && picked != 0; }
+bool clicked(const SorimathState& state, int picked) { return state.pointer.clicked() && picked != 0; }
 
-void saveHypercube(SorimathState& state) {
-  auto const outcome =
-      toolkit::saveFile("Sorimath", "Save Hypercube", "hypercubedrop.txt", [&state](std::ofstream& out) {
-        hypercube::writeCubeToFile(out, state.showHypercube, state.alphaBaseLines);
-      });
+void saveHypercube(SorimathState& state, toolkit::SaveDialog& dialog) {
+  auto const outcome = toolkit::saveFile(dialog, {"Sorimath", "Save Hypercube", "hypercubedrop.txt"},
+                                         [&state](std::ofstream& out) {
+                                           hypercube::writeCubeToFile(out, state.showHypercube, state.alphaBaseLines);
+                                         });
   if (outcome == toolkit::SaveOutcome::failed) {
     state.messageHeading = "The file could not be saved";
     state.message = toolkit::notSavedNotice();
@@ -34,15 +34,15 @@ void saveHypercube(SorimathState& state) {
 // old table stop.
 void showOpenedHypercube(SorimathState& state, const hypercube::HypercubeFile& file) {
   stopSearches(state);
-  state.doSearch = state.scand = state.scane = state.eSet = 0;
-  state.headings = 0;
+  state.doSearch = state.scand = state.scane = state.eSet = false;
+  state.headings = false;
   hypercube::clearCandidates(state);
   hypercube::applyHypercubeFile(state, file);
-  state.hyperDone = 1;
+  state.hyperDone = true;
   state.type = state.subType = 0;
   for (int& p : state.slide) p = 0;
   state.scantActive = state.scanpActive = 0;
-  state.drag = state.upDown = state.slider = 0;
+  state.pointer.held = state.pointer.grabbable = 0;
 }
 
 toolkit::FileReader hypercubeReader(SorimathState& state) {
@@ -61,8 +61,8 @@ void takeOpenResult(SorimathState& state, const toolkit::OpenResult& result) {
   }
 }
 
-void checkerScreenPass(SorimathState& state) {
-  if (clicked(state, state.savePicked)) saveHypercube(state);
+void checkerScreenPass(SorimathState& state, toolkit::SaveDialog& saveDialog) {
+  if (clicked(state, state.savePicked)) saveHypercube(state, saveDialog);
   if (clicked(state, state.patternPicked)) state.type = state.patternPicked - 1;
   findKnobUnderMouse(state);
   if (clicked(state, state.scantPicked)) state.scantActive = toolkit::nextScanMode(state.scantActive);
@@ -73,10 +73,10 @@ void checkerScreenPass(SorimathState& state) {
 void verifyAndComplete(SorimathState& state) {
   if (!clicked(state, state.verifyPicked)) return;
   hypercube::validate(state, state.scand);
-  if (state.good == 10) {
+  if (state.good == Verdict::complete) {
     hypercube::fillMagicLines(state, state.baseLines, 25);
     hypercube::keepFinishedHypercube(state);
-    state.hyperDone = 1;
+    state.hyperDone = true;
   }
 }
 
@@ -108,40 +108,36 @@ void openHypercubeFile(SorimathState& state, const std::string& path) {
   takeOpenResult(state, toolkit::openPath(path, hypercubeReader(state)));
 }
 
-PassResult controllerPass(SorimathState& state, double now) {
+toolkit::PassOutcome controllerPass(SorimathState& state, double now, const toolkit::Services& services) {
+  toolkit::Pointer& pointer = state.pointer;
   // A message about a file that did not open takes the next click, and only closes; keys
   // typed meanwhile are dropped.
   if (!state.message.empty()) {
-    if (state.click != 0) state.message.clear();
-    state.click = 0;
-    state.typeCode = 0;
-    state.typedKeys.clear();
+    if (pointer.clicked()) state.message.clear();
+    toolkit::endPass(pointer);
   }
-  if (clicked(state, state.exitPicked)) return PassResult::quit;
-  if (clicked(state, state.openPicked)) {
-    takeOpenResult(state, toolkit::openFile("Sorimath", "Open Hypercube", hypercubeReader(state)));
-    state.click = 0;
+  if (clicked(state, state.exitPicked)) {
+    toolkit::endPass(pointer);
+    return toolkit::PassOutcome::quit;
   }
+  // OPEN overlaps no other control, so its click acts on nothing else.
+  if (clicked(state, state.openPicked))
+    takeOpenResult(state, toolkit::openFile(services.openDialog, {"Sorimath", "Open Hypercube"}, hypercubeReader(state)));
   if (state.hyperDone) {
-    checkerScreenPass(state);
+    checkerScreenPass(state, services.saveDialog);
   } else {
     editScreenPass(state);
   }
-  if (state.click != 0) {
-    state.drag = 0;
-    state.slider = 0;
-    state.upDown = 0;
-  }
+  // After a click nothing is under the mouse to grab until the next hover test.
+  if (pointer.clicked()) pointer.grabbable = 0;
   if (toolkit::scanStepDue(state.scantActive, state.typeTimer, 1.0, now)) stepSubType(state);
   if (toolkit::scanStepDue(state.scanpActive, state.positionTimer, 0.3, now)) stepPosition(state);
   // The figure follows this pass's type, sub type and position (also in the pass that
   // completed the hypercube), so the next frame lists labels and cells of one type.
   if (state.hyperDone) hypercube::addCheck(state);
   // One-shot input; keys typed on the checker screen are dropped as well.
-  state.click = 0;
-  state.typeCode = 0;
-  state.typedKeys.clear();
-  return PassResult::goOn;
+  toolkit::endPass(pointer);
+  return toolkit::PassOutcome::carryOn;
 }
 
 }  // namespace sorimath

@@ -30,7 +30,7 @@ std::string rowsNotValid(const SorimathState& state) {
 
 void candidateList(const SorimathState& state) {
   glWrite(960, 610, 5, alignRight, h18, yellow, "POTENTIAL NEXT BASE LINES");
-  if (state.headings == 0) tableLabels(744, 692);
+  if (!state.headings) tableLabels(744, 692);
   glColor4fv(ghost);
   potGridButtons.draw();
   toolkit::TextBatch texts;
@@ -43,15 +43,16 @@ void candidateList(const SorimathState& state) {
 }
 
 void verifyArea(const SorimathState& state) {
-  if (state.good == 0 && (state.warning == 0 || state.warning > 4)) label(500, "VERIFY");
-  if (state.good == 1 || state.good == 2) label(500, hypercube::goodText(state.good));
+  const bool tableFault = hypercube::isTableFault(state.warning);
+  if (state.good == Verdict::none && !tableFault) label(500, "VERIFY");
+  if (state.good == Verdict::passed || state.good == Verdict::incompatible) label(500, hypercube::goodText(state.good));
   outline(state.verifySelected);
-  if (state.warning >= 1 && state.warning <= 4) message(500, hypercube::warningText(state.warning));
+  if (tableFault) message(500, hypercube::warningText(state.warning));
 }
 
 // A running search's label alternates between two texts from frame to frame.
 const char* blink(SorimathState& state, const char* on, const char* off) {
-  state.searching ^= 1;
+  state.searching = !state.searching;
   return state.searching ? on : off;
 }
 
@@ -61,11 +62,11 @@ void progressLine(const SorimathState& state, SearchKind kind, float labelY) {
 }
 
 void searchArea(SorimathState& state) {
-  if (state.warning == rowSearchRowsInvalid) {
+  if (state.warning == Warning::rowSearchRowsInvalid) {
     messagePair(450, "intermediate hypercube composed of",
                 "base hypercubes 1-" + std::to_string(state.order) + " is not valid");
   } else {
-    const bool running = state.doSearch != 0 && state.good != 2;
+    const bool running = state.doSearch && state.good != Verdict::incompatible;
     label(450, running ? blink(state, "SEARCHING", "STILL") : "SEARCH");
   }
   progressLine(state, SearchKind::row, 450);
@@ -73,10 +74,10 @@ void searchArea(SorimathState& state) {
 }
 
 void dScanArea(SorimathState& state) {
-  if (state.warning == 5) {
+  if (state.warning == Warning::dScanNeedsRow) {
     messagePair(400, "last row needs A, B, C, and E base lines", "D base line in last row must be blank");
-  } else if (state.scand == 0) {
-    if (state.warning == 7) {
+  } else if (!state.scand) {
+    if (state.warning == Warning::dScanRowsAboveInvalid) {
       messagePair(400, "intermediate hypercube composed of", rowsNotValid(state));
     } else {
       label(400, "SCAN D'S");
@@ -91,10 +92,10 @@ void dScanArea(SorimathState& state) {
 }
 
 void eScanArea(SorimathState& state) {
-  if (state.warning == 6 || state.scane == 0) {
-    if (state.warning == 6) {
+  if (state.warning == Warning::eScanNeedsRow || !state.scane) {
+    if (state.warning == Warning::eScanNeedsRow) {
       messagePair(350, "last row needs A, B, C, and D base lines", "E base line in last row must be blank");
-    } else if (state.warning == 8) {
+    } else if (state.warning == Warning::eScanRowsAboveInvalid) {
       messagePair(350, "intermediate hypercube composed of", rowsNotValid(state));
     } else {
       label(350, "SCAN E's");
@@ -107,27 +108,26 @@ void eScanArea(SorimathState& state) {
 }
 
 void eGroupArea(const SorimathState& state) {
-  if (state.warning > 8 || state.eSet == 0) {
-    switch (state.warning) {
-      case 9:
-        messagePair(300, "last row needs A, B, C, and D base lines", "E base line in last row must be blank");
-        break;
-      case 10:
-        messagePair(300, "intermediate hypercube composed of", rowsNotValid(state));
-        break;
-      case 11:
-        messagePair(300, "an E group consists of 5 E's in a column",
-                    "in column " + std::to_string(state.eSpot + 1) + " there are already more than four");
-        break;
-      case 12:
-        messagePair(300, ("the intermediate grouping of " + std::to_string(state.member - 1) + " E's").c_str(),
-                    "in column " + std::to_string(state.eSpot + 1) + " is not compatible");
-        break;
-      default:
-        label(300, "E GROUP");
-    }
-  } else {
-    label(300, "SEARCHING");
+  switch (state.warning) {
+    case Warning::eGroupNeedsRow:
+      messagePair(300, "last row needs A, B, C, and D base lines", "E base line in last row must be blank");
+      break;
+    case Warning::eGroupRowsAboveInvalid:
+      messagePair(300, "intermediate hypercube composed of", rowsNotValid(state));
+      break;
+    case Warning::eGroupColumnFull:
+      messagePair(300, "an E group consists of 5 E's in a column",
+                  "in column " + std::to_string(state.eSpot + 1) + " there are already more than four");
+      break;
+    case Warning::eGroupIncompatible:
+      messagePair(300, ("the intermediate grouping of " + std::to_string(state.member - 1) + " E's").c_str(),
+                  "in column " + std::to_string(state.eSpot + 1) + " is not compatible");
+      break;
+    case Warning::rowSearchRowsInvalid:  // SEARCH was refused: nothing of E GROUP runs
+      label(300, "E GROUP");
+      break;
+    default:
+      label(300, state.eSet ? "SEARCHING" : "E GROUP");
   }
   progressLine(state, SearchKind::eGroup, 300);
   outline(state.eSetSelected);

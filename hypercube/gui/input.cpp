@@ -5,10 +5,8 @@
 
 namespace sorimath {
 
-void posit(SorimathState& state, int x, int y, int windowWidth, int windowHeight) {
-  state.mousex = static_cast<int>(1024.0 / windowWidth * x);
-  state.mousey = static_cast<int>(640.0 - 640.0 / windowHeight * y);
-  const toolkit::point at{static_cast<float>(state.mousex), static_cast<float>(state.mousey)};
+void pointed(SorimathState& state) {
+  const toolkit::point at{static_cast<float>(state.pointer.x), static_cast<float>(state.pointer.y)};
   GridHover hovers[gridCount];
   gridsInHitOrder(state, hovers);
   for (const GridHover& hover : hovers) {
@@ -18,37 +16,13 @@ void posit(SorimathState& state, int x, int y, int windowWidth, int windowHeight
   if (state.hyperDone) findKnobUnderMouse(state);
 }
 
-void mouse(SorimathState& state, bool down) {
+void button(SorimathState& state, bool down) {
+  toolkit::Pointer& pointer = state.pointer;
   if (down) {
-    // Over a message, a press grabs nothing: the click only closes the message.
-    if (state.upDown != 0 && state.message.empty()) state.drag = state.upDown;
-    return;
+    if (!state.message.empty()) pointer.grabbable = 0;
+  } else if (pointer.held != 0) {
+    pointer.grabbable = 0;
   }
-  // The end of a drag is not a click: it lands on nothing it passes over.
-  if (state.drag != 0) {
-    state.drag = 0;
-    state.slider = 0;
-    state.upDown = 0;
-    return;
-  }
-  state.click = 1;
-}
-
-bool keyboard(SorimathState& state, unsigned char key) {
-  if (key == 27) return true;
-  if (key >= '0' && key <= '9') {
-    state.typeCode = key - '0' + 1;
-  } else if (key >= 'A' && key <= 'E') {
-    state.typeCode = key - 'A' + firstLetterKey;
-  } else if (key >= 'a' && key <= 'e') {
-    state.typeCode = key - 'a' + firstLetterKey;
-  } else if (key == 127) {
-    state.typeCode = deleteKey;
-  } else {
-    return false;
-  }
-  state.typedKeys.push_back({state.typeCode, state.codeGridPos});
-  return false;
 }
 
 }  // namespace sorimath

@@ -2,25 +2,17 @@
 
 #include "hypercube/gui/sorimath_state.h"
 
-// The input callbacks of Sorimath: they only record what happened for the
-// controller's next pass.
+// Sorimath's side of the recorded input (the toolkit's Pointer records the mouse, its
+// buttons and the keys): what lies under the mouse, and what a press may take hold of.
 namespace sorimath {
 
-// Key codes recorded in typeCode.
-inline constexpr int noKey = 0;
-inline constexpr int deleteKey = 100;
-inline constexpr int firstLetterKey = 11;  // A; B to E follow
+// After the mouse moved: the hover state of every grid and, on the checker screen, the
+// slider knob a press would grab.
+void pointed(SorimathState& state);
 
-// Mouse movement (with or without a button held), in window pixels: the canvas
-// position and the hover state of every grid.
-void posit(SorimathState& state, int x, int y, int windowWidth, int windowHeight);
-
-// A button press (down) or release: a release is a click and ends a drag.
-void mouse(SorimathState& state, bool down);
-
-// A typed key: digits, letters A to E in either case and Delete are recorded,
-// each with the table cell under the mouse.
-// Returns true for Escape, which ends the program.
-bool keyboard(SorimathState& state, unsigned char key);
+// Before a press (down) or a release is recorded: over a message a press grabs nothing
+// (the click only closes the message); at the end of a drag the knob is let go and
+// nothing is under the mouse to grab until the next hover test.
+void button(SorimathState& state, bool down);
 
 }  // namespace sorimath

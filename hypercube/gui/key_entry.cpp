@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "hypercube/core/baselines.h"
-#include "hypercube/gui/input.h"
+#include "hypercube/gui/grids.h"
 
 namespace sorimath {
 namespace {
@@ -63,30 +63,48 @@ void typeDigit(Cell cell, int digit) {
 
 }  // namespace
 
-void applyKey(SorimathState& state, int typeCode, int codeGridPos) {
-  if (typeCode == noKey || codeGridPos == 0) return;
-  state.good = 0;
-  state.warning = 0;
-  const int row = (codeGridPos - 1) / 5;
-  const int column = (codeGridPos - 1) % 5;
+int keyCode(unsigned char key) {
+  if (key >= '0' && key <= '9') return key - '0' + 1;
+  if (key >= 'A' && key <= 'E') return key - 'A' + firstLetterKey;
+  if (key >= 'a' && key <= 'e') return key - 'a' + firstLetterKey;
+  if (key == 127) return deleteKey;
+  return noKey;
+}
+
+int tableCellAt(int x, int y) {
+  toolkit::rect cell{};
+  return codeGridButtons.getSelection({static_cast<float>(x), static_cast<float>(y)}, &cell) + 1;
+}
+
+void applyKey(SorimathState& state, int key, int tableCell) {
+  if (key == noKey || tableCell == 0) return;
+  state.good = Verdict::none;
+  state.warning = Warning::none;
+  const int row = (tableCell - 1) / 5;
+  const int column = (tableCell - 1) % 5;
   const Cell cell{state.baseLines[row][column], state.baseLineAlpha[row][column],
                   state.baseLineNumeric[row][column], state.alphaBaseLines[row][column]};
-  if (typeCode == deleteKey) {
+  if (key == deleteKey) {
     empty(cell);
     return;
   }
-  if (typeCode >= firstLetterKey && typeCode < firstLetterKey + 5) {
-    typeLetter(cell, typeCode - firstLetterKey);
-  } else if (typeCode >= 1 && typeCode <= 10) {
-    typeDigit(cell, typeCode - 1);
+  if (key >= firstLetterKey && key < firstLetterKey + 5) {
+    typeLetter(cell, key - firstLetterKey);
+  } else if (key >= 1 && key <= 10) {
+    typeDigit(cell, key - 1);
   }
   cell.code = static_cast<int>(static_cast<std::uint32_t>(cell.numeric) *
                                static_cast<std::uint32_t>(cell.alpha));
 }
 
+bool tableKeyTyped(const SorimathState& state) {
+  for (const toolkit::TypedKey& key : state.pointer.keys)
+    if (keyCode(key.key) != noKey) return true;
+  return false;
+}
+
 void applyTypedKeys(SorimathState& state) {
-  for (const auto& key : state.typedKeys) applyKey(state, key.typeCode, key.codeGridPos);
-  state.typedKeys.clear();
+  for (const toolkit::TypedKey& key : state.pointer.keys) applyKey(state, keyCode(key.key), tableCellAt(key.x, key.y));
 }
 
 }  // namespace sorimath

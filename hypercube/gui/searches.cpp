@@ -11,6 +11,7 @@
 #include "hypercube/core/generator.h"
 #include "hypercube/core/search.h"
 #include "hypercube/core/search_random.h"
+#include "hypercube/gui/key_entry.h"
 
 namespace sorimath {
 namespace {
@@ -35,24 +36,27 @@ int rightmostEmpty(const SorimathState& state, int row, int current) {
 // complete and uniform and the last row must hold the four letters other than
 // the scanned one, with its cell empty. Sets the warning on refusal; clears
 // the candidate list when accepted.
-bool lastRowScanAccepted(SorimathState& state, std::uint32_t lettersWanted, int rowWarning,
-                         int rowsAboveWarning) {
-  hypercube::validate(state, 1);
+bool lastRowScanAccepted(SorimathState& state, std::uint32_t lettersWanted, Warning rowWarning,
+                         Warning rowsAboveWarning) {
+  hypercube::validate(state, true);
   const int last = state.order - 1;
-  bool accepted = state.warning == 2 && state.good != 20 && state.good != 2 && state.order != 1 &&
+  const bool partialRow = state.warning == Warning::partialRow;
+  const bool passedOrFailed = state.good == Verdict::passedScanning || state.good == Verdict::incompatible;
+  bool accepted = partialRow && !passedOrFailed && state.order != 1 &&
                   letterSum(state.baseLineAlpha[last]) == lettersWanted;
-  if (!accepted && (state.warning == 2 || state.good == 20 || state.good == 2 ||
-                    (state.good == 100 && state.warning == 4))) {
+  if (!accepted && (partialRow || passedOrFailed ||
+                    (state.good == Verdict::rowsAbovePassed && state.warning == Warning::rowLacksLetter))) {
     state.warning = rowWarning;
   }
-  if (state.good == 0 && state.order != 1 && state.warning != 3 && state.warning != 4) {
+  if (state.good == Verdict::none && state.order != 1 && state.warning != Warning::skippedRow &&
+      state.warning != Warning::rowLacksLetter) {
     state.warning = rowsAboveWarning;
     accepted = false;
   }
   if (accepted) {
     hypercube::clearCandidates(state);
   } else {
-    state.good = 0;
+    state.good = Verdict::none;
   }
   return accepted;
 }
@@ -60,18 +64,18 @@ bool lastRowScanAccepted(SorimathState& state, std::uint32_t lettersWanted, int 
 // The E lines of the scanned column, in table order, ending with the free cell;
 // refuses a column that already holds five.
 void startEGroup(SorimathState& state) {
-  state.scane = 0;
-  state.eSet += 1;
-  state.warning = 0;
+  state.scane = false;
+  state.eSet = true;
+  state.warning = Warning::none;
   state.member = 0;
   for (int& code : state.group) code = 0;
   for (int row = 0; row < state.order; ++row) {
     const int code = state.baseLines[row][state.eSpot];
     if (code % hypercube::patternE != 0) continue;
     if (state.member == 5) {
-      state.warning = eGroupColumnFull;
-      state.good = 0;
-      state.eSet = 0;
+      state.warning = Warning::eGroupColumnFull;
+      state.good = Verdict::none;
+      state.eSet = false;
       return;
     }
     state.group[state.member++] = code;
@@ -132,25 +136,25 @@ bool takeOver(SorimathState& state) {
 
 // Follows the search of `kind` while its flag is up; the flag drops when it
 // has ended.
-void follow(SorimathState& state, SearchKind kind, int& flag) {
-  if (flag == 0) return;
-  if (state.runningSearch != kind || !takeOver(state)) flag = 0;
+void follow(SorimathState& state, SearchKind kind, bool& flag) {
+  if (!flag) return;
+  if (state.runningSearch != kind || !takeOver(state)) flag = false;
 }
 
 // Ends the search of `kind` at once (its flag drops), keeping what it found.
-void stop(SorimathState& state, SearchKind kind, int& flag) {
-  if (flag != 0 && state.runningSearch == kind) {
+void stop(SorimathState& state, SearchKind kind, bool& flag) {
+  if (flag && state.runningSearch == kind) {
     state.searchThread->stop();
     takeOver(state);
   }
-  flag = 0;
+  flag = false;
 }
 
 // Every single-line search starts by clearing the messages.
 void beginSingleLineSearch(SorimathState& state) {
-  state.warning = 0;
-  state.good = 0;
-  state.headings = 1;
+  state.warning = Warning::none;
+  state.good = Verdict::none;
+  state.headings = true;
 }
 
 // 1234567 as "1,234,567".
@@ -167,8 +171,8 @@ std::string grouped(long long number) {
 }  // namespace
 
 SearchInput searchInput(const SorimathState& s) {
-  const bool click = s.click != 0;
-  return {s.typeCode != 0,         click && s.verifyPicked != 0, click && s.searchPicked != 0,
+  const bool click = s.pointer.clicked();
+  return {tableKeyTyped(s),         click && s.verifyPicked != 0, click && s.searchPicked != 0,
           click && s.scandPicked != 0, click && s.scanePicked != 0, click && s.eSetPicked != 0};
 }
 
@@ -180,14 +184,14 @@ void rowSearchStep(SorimathState& state, const SearchInput& in) {
     } else {
       forgetShownSearch(state);
       hypercube::validate(state, state.scand);
-      if (state.warning == 0 && state.good == 2) {
-        state.warning = rowSearchRowsInvalid;
-      } else if (state.warning == 0 && state.order == 25) {
-        state.good = 0;  // a full table has no next row; VERIFY completes it
-      } else if (state.warning == 0) {
+      if (state.warning == Warning::none && state.good == Verdict::incompatible) {
+        state.warning = Warning::rowSearchRowsInvalid;
+      } else if (state.warning == Warning::none && state.order == 25) {
+        state.good = Verdict::none;  // a full table has no next row; VERIFY completes it
+      } else if (state.warning == Warning::none) {
         hypercube::clearCandidates(state);
-        state.headings = 0;
-        state.doSearch = 1;
+        state.headings = false;
+        state.doSearch = true;
         startOnWorker(state, SearchKind::row,
                       [table = TableCopy(state), order = state.order, seed = nextSeed(state)] {
                         return hypercube::rowSearch(table.codes, order, seed);
@@ -205,8 +209,8 @@ void dScanStep(SorimathState& state, const SearchInput& in) {
       stop(state, SearchKind::dScan, state.scand);
     } else {
       forgetShownSearch(state);
-      state.scand = lastRowScanAccepted(state, hypercube::lettersWithoutD, dScanNeedsRow,
-                                        dScanRowsAboveInvalid);
+      state.scand = lastRowScanAccepted(state, hypercube::lettersWithoutD, Warning::dScanNeedsRow,
+                                        Warning::dScanRowsAboveInvalid);
       state.dSpot = rightmostEmpty(state, state.order - 1, state.dSpot);
       if (state.scand) {
         beginSingleLineSearch(state);
@@ -226,25 +230,25 @@ void eScanStep(SorimathState& state, const SearchInput& in) {
     if (state.eSet) {
       // A click on either button stops a running E group search; nothing starts.
       stop(state, SearchKind::eGroup, state.eSet);
-      state.scane = 0;
-      state.warning = 0;
+      state.scane = false;
+      state.warning = Warning::none;
     } else if (state.scane) {
       stop(state, SearchKind::eScan, state.scane);  // a second click on SCAN E's
     } else {
       forgetShownSearch(state);
       state.scane = lastRowScanAccepted(state, hypercube::lettersWithoutE,
-                                        in.eGroup ? eGroupNeedsRow : eScanNeedsRow,
-                                        in.eGroup ? eGroupRowsAboveInvalid : eScanRowsAboveInvalid);
+                                        in.eGroup ? Warning::eGroupNeedsRow : Warning::eScanNeedsRow,
+                                        in.eGroup ? Warning::eGroupRowsAboveInvalid : Warning::eScanRowsAboveInvalid);
       state.eSpot = rightmostEmpty(state, state.order - 1, state.eSpot);
       if (state.scane && in.eGroup) {
         startEGroup(state);
         if (state.eSet && !hypercube::eGroupCompatible(state.group, state.member)) {
           // The E lines already in the column are not balanced: nothing can join them.
           state.hits = 1000;
-          state.eSet = 0;
-          state.warning = eGroupIncompatible;
-          state.good = 0;
-          state.headings = 1;
+          state.eSet = false;
+          state.warning = Warning::eGroupIncompatible;
+          state.good = Verdict::none;
+          state.headings = true;
         } else if (state.eSet) {
           beginSingleLineSearch(state);
           std::array<int, 5> group;

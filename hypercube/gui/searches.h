@@ -11,19 +11,6 @@
 // how far it got, so the window keeps redrawing whatever a trial costs.
 namespace sorimath {
 
-// Messages of refused or stopped searches (the screens show them).
-enum SearchWarning {
-  dScanNeedsRow = 5,
-  eScanNeedsRow = 6,
-  dScanRowsAboveInvalid = 7,
-  eScanRowsAboveInvalid = 8,
-  eGroupNeedsRow = 9,
-  eGroupRowsAboveInvalid = 10,
-  eGroupColumnFull = 11,
-  eGroupIncompatible = 12,
-  rowSearchRowsInvalid = 13,  // SEARCH refused: the rows in use are not uniform
-};
-
 // What was clicked and typed in this pass, as the searches see it.
 struct SearchInput {
   bool key = false;  // a key is pending

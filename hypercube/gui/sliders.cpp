@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/slider_knobs.h"
+
 namespace sorimath {
 namespace {
 
@@ -10,11 +12,11 @@ float clampf(int value, int low, int high) {
 }
 
 // Position slider k: track from position 0 (knob tip at y 463) down to 31 (91).
-Knob positionKnob(SorimathState& state, int k) {
+Knob positionSlider(SorimathState& state, int k) {
   const float left = static_cast<float>(382 + 50 * k);
   const float tip = left + 20;
-  const int y = state.mousey;
-  if (state.drag != 0 && state.slider == k + 1 && state.mousex <= 619) {
+  const int y = state.pointer.y;
+  if (state.pointer.held == positionKnob(k) && state.pointer.x <= 619) {
     state.slide[k] = std::clamp((469 - y) / 12, 0, 31);
     return {{left, tip, left}, {clampf(y + 6, 97, 469), clampf(y, 91, 463), clampf(y - 6, 85, 457)}, true};
   }
@@ -26,10 +28,10 @@ Knob positionKnob(SorimathState& state, int k) {
 }
 
 // Sub-type slider: one step of 16 per sub type, as many as the type has.
-Knob subTypeKnob(SorimathState& state) {
+Knob subTypeSlider(SorimathState& state) {
   const int m = state.maxSubType;
-  const int y = state.mousey;
-  if (state.drag != 0 && state.slider == 6 && state.mousex > 630) {
+  const int y = state.pointer.y;
+  if (state.pointer.held == subTypeKnob && state.pointer.x > 630) {
     state.subType = std::clamp((402 - y) / 16, 0, m - 1);
     return {{643, 663, 643},
             {clampf(y + 6, 418 - 16 * m, 402), clampf(y, 412 - 16 * m, 396),
@@ -46,29 +48,20 @@ Knob subTypeKnob(SorimathState& state) {
 }  // namespace
 
 void dragSliders(SorimathState& state, Knob (&knobs)[knobCount]) {
-  for (int k = 0; k < 5; ++k) knobs[k] = positionKnob(state, k);
-  knobs[5] = subTypeKnob(state);
+  for (int k = 0; k < 5; ++k) knobs[k] = positionSlider(state, k);
+  knobs[5] = subTypeSlider(state);
   state.subType = std::min(state.subType, state.maxSubType - 1);
 }
 
 void findKnobUnderMouse(SorimathState& state) {
-  if (state.drag != 0) return;
-  state.upDown = 0;
-  state.slider = 0;
-  for (int k = 0; k < 5; ++k) {
-    const int knob = 12 * state.slide[k];
-    if (state.mousex >= 382 + 50 * k && state.mousex <= 402 + 50 * k &&
-        state.mousey >= 454 - knob && state.mousey <= 466 - knob) {
-      state.upDown = 1;
-      state.slider = k + 1;
-    }
-  }
-  const int knob = 16 * state.subType;
-  if (state.mousex >= 643 && state.mousex <= 663 && state.mousey >= 390 - knob &&
-      state.mousey <= 402 - knob) {
-    state.upDown = 1;
-    state.slider = 6;
-  }
+  toolkit::Pointer& pointer = state.pointer;
+  if (pointer.held != 0) return;
+  // Where the knobs are drawn at rest: a position knob 12 lower per step, the sub-type
+  // knob 16 lower per sub type.
+  toolkit::SliderKnob knobs[knobCount];
+  for (int k = 0; k < 5; ++k) knobs[k] = {382 + 50 * k, 454 - 12 * state.slide[k]};
+  knobs[5] = {643, 390 - 16 * state.subType};
+  pointer.grabbable = toolkit::knobUnder(knobs, pointer.x, pointer.y) + 1;
 }
 
 }  // namespace sorimath

@@ -14,14 +14,18 @@ struct Knob {
 };
 
 inline constexpr int knobCount = 6;
+// The knobs' numbers as items a press takes hold of (Pointer grabbable and held): the
+// position slider k is k + 1 (v 1 ... z 5), the sub-type slider 6.
+inline constexpr int positionKnob(int k) { return k + 1; }
+inline constexpr int subTypeKnob = 6;
 
 // Applies a drag in progress to slide or subType, keeps subType within the
 // current type, and returns where each knob is drawn (a triangle pointing right).
 void dragSliders(SorimathState& state, Knob (&knobs)[knobCount]);
 
-// The knob under the mouse (upDown, slider), which the next press grabs; none once the
-// mouse leaves every knob. A knob being dragged stays the one dragged. Run where the
-// mouse moves and after each pass (scans move the knobs).
+// The knob under the mouse (pointer.grabbable), which the next press grabs; none once
+// the mouse leaves every knob. While a knob is held nothing changes. Run where the mouse
+// moves and in each pass of the checker screen (scans move the knobs).
 void findKnobUnderMouse(SorimathState& state);
 
 }  // namespace sorimath

@@ -6,14 +6,17 @@
 
 #include "hypercube/core/search_worker.h"
 #include "hypercube/core/state.h"
+#include "toolkit/pointer.h"
 #include "toolkit/rectangles.h"
 
 // The whole state of Sorimath: the numbers (base-line table, candidate list,
 // magic lines, validation and search results, checker) inherited from the core,
-// plus what the input callbacks record, the hover state of every button grid
-// and the controller's flags. The GLUT callbacks reach one instance; tests
-// build their own.
+// plus the recorded input, the hover state of every button grid and the
+// controller's flags. The program shell reaches one instance; tests build their own.
 namespace sorimath {
+
+using hypercube::Verdict;
+using hypercube::Warning;
 
 // The searches of the edit screen.
 enum class SearchKind { none, row, dScan, eScan, eGroup };
@@ -40,21 +43,10 @@ class SearchThread {
 inline constexpr toolkit::rect noHighlight{0, 0, 0, 0, 5.0f};
 
 struct SorimathState : hypercube::HypercubeState {
-  // Recorded input.
-  int mousex = 0, mousey = 0;  // canvas position, y upwards
-  int click = 0;               // a button went up since the last controller pass
-  int drag = 0;                // a slider is being dragged
-  int upDown = 0;              // the mouse is over a slider knob: a press grabs it
-  int slider = 0;              // 1 to 5 position sliders v to z, 6 the sub-type slider
-  int typeCode = 0;            // pending key: 1-10 digits 0-9, 11-15 letters A-E, 100 Delete
-  // Every key typed since the last pass with the table cell under the mouse at
-  // that moment (codeGridPos), oldest first: when frames are slow, several keys
-  // can arrive between two passes, and each must reach the cell it was typed at.
-  struct TypedKey {
-    int typeCode;
-    int codeGridPos;
-  };
-  std::vector<TypedKey> typedKeys;
+  // Recorded input: the mouse, its buttons and the keys typed since the last pass. The
+  // slider knobs are the items a press takes hold of: 1 to 5 the position sliders v to z,
+  // 6 the sub-type slider (grabbable under the mouse, held while dragged).
+  toolkit::Pointer pointer;
 
   // Hover state of the grids: highlight rect and picked value (cell index + 1,
   // 0 = the mouse is not over the grid).
@@ -86,12 +78,12 @@ struct SorimathState : hypercube::HypercubeState {
   int eSetPicked = 0;
 
   // Controller.
-  int hyperDone = 0;  // 0 edit screen, 1 checker screen (for good)
-  int doSearch = 0;   // the row search runs
-  int scand = 0;      // the D scan runs
-  int scane = 0;      // the E scan runs
-  int eSet = 0;       // the E group search runs
-  int headings = 0;   // 1: the candidate list holds single lines (no row numbers or headings)
+  bool hyperDone = false;  // the checker screen shows (for good), not the edit screen
+  bool doSearch = false;   // the row search runs
+  bool scand = false;      // the D scan runs
+  bool scane = false;      // the E scan runs
+  bool eSet = false;       // the E group search runs
+  bool headings = false;   // the candidate list holds single lines (no row numbers or headings)
   int scantActive = 0;  // stepping of the sub type: 0 off, 1 slow, 2 fast
   int scanpActive = 0;  // stepping of the position: 0 off, 1 slow, 2 fast
   double typeTimer = 0;      // time of the last slow sub-type step
@@ -113,7 +105,7 @@ struct SorimathState : hypercube::HypercubeState {
   std::string message;
 
   // Screen: flips every frame while a search runs, to make its label blink.
-  int searching = 0;
+  bool searching = false;
 };
 
 }  // namespace sorimath

@@ -10,6 +10,7 @@ source "$(dirname "$0")/lib.sh"
 trap e2e_cleanup EXIT
 bin=$1
 e2e_init
+E2E_TEXTS="$MAGIC_ARRAYS_TEXT_LOG"  # the frame's text log, which e2e_init has the program write
 
 # A verified table of 25 rows; row 22 (index 21) holds D79 in column 2.
 rows=(
@@ -40,22 +41,28 @@ pixel_at() {  # png x y (canvas) -> colour
 }
 away() { e2e_move_canvas "$wid" 640 150; }
 
-# Points at each cell and types its text, as a person would (one key per frame
-# at most: the program keeps one pending key).
+# Points at each cell and types its text, as a person would. Each key reaches the
+# cell the mouse was over when it was typed; the frame that shows the last text
+# typed shows the row done.
 point_cell() {  # row column
   e2e_move_canvas "$wid" $((111 + 50 * $2)) $((565 - 20 * $1))
 }
+cell_shows() {  # row column text: wait for the frame to show it in the cell
+  e2e_wait_text "$((111 + 50 * $2)) $((561 - 20 * $1)) $3"
+}
 type_cells() {  # row first-column texts...
-  local row=$1 column=$2
+  local row=$1 column=$2 last=""
   shift 2
   for text in "$@"; do
     if [ "$text" != - ]; then
       point_cell "$row" "$column"
       xdotool type --delay 50 "$text"
+      last="$column $text"
     fi
     column=$((column + 1))
   done
-  sleep 0.06
+  # shellcheck disable=SC2086
+  [ -z "$last" ] || cell_shows "$row" $last
 }
 type_row() {  # row
   # shellcheck disable=SC2086
@@ -64,9 +71,8 @@ type_row() {  # row
 retype_cell() {  # row column text: Delete, then the new text
   point_cell "$1" "$2"
   xdotool key Delete
-  sleep 0.06
   xdotool type --delay 50 "$3"
-  sleep 0.06
+  cell_shows "$1" "$2" "$3"
 }
 
 e2e_start_app "$bin/Sorimath"
@@ -93,7 +99,9 @@ mapfile -t expected < <("$bin/sorimath_expected" dscan "$scan_table")
 [ ${#expected[@]} -gt 1 ] || e2e_fail "helper: too few D lines fit (${expected[*]})"
 e2e_click_canvas "$wid" 512 407
 away
-e2e_poll 'shot "$E2E_DIR/scanned.png"; [ "$(dscan_area "$E2E_DIR/scanned.png")" = "$idle_label" ]' 5 \
+# The scan has ended when its progress line says what it found; then its label is idle.
+e2e_wait_text "found ${#expected[@]} in 128 tries"
+e2e_poll 'shot "$E2E_DIR/scanned.png"; [ "$(dscan_area "$E2E_DIR/scanned.png")" = "$idle_label" ]' \
   || e2e_fail "the D scan did not end"
 for ((h = 0; h < ${#expected[@]}; h++)); do
   listed[$h]=$(list_cell "$E2E_DIR/scanned.png" $h)
@@ -124,7 +132,8 @@ retype_cell $scan_row $scan_column D79
 for ((r = 22; r < 25; r++)); do type_row $r; done
 e2e_click_canvas "$wid" 512 507
 away
-e2e_poll 'shot "$E2E_DIR/checker.png"; [ "$(pixel_at "$E2E_DIR/checker.png" 386 463)" = "#FFFFD9" ]' 5 \
+e2e_wait_text '512 610 5-D HYPERCUBE COMPLETED'
+e2e_poll 'shot "$E2E_DIR/checker.png"; [ "$(pixel_at "$E2E_DIR/checker.png" 386 463)" = "#FFFFD9" ]' \
   || e2e_fail "no checker screen after VERIFY"
 if [ -n "${SORIMATH_SHOTS:-}" ]; then
   cp "$E2E_DIR/scanned.png" "$SORIMATH_SHOTS/sorimath-edit.png"

@@ -20,9 +20,8 @@ saved="$E2E_DIR/hypercubedrop.txt"
 broken="$E2E_DIR/broken.txt"
 sed '40s/.*/3.  C7 B1 D17 A0 D5 \r/' "$saved" >"$broken"
 
-# The frame's text log ("x y text" lines), under either name the programs read it from.
-E2E_TEXTS="${MAGIC_ARRAYS_TEXT_LOG:-$E2E_DIR/texts.txt}"
-export MAGIC_ARRAYS_TEXT_LOG="$E2E_TEXTS" SORIMATH_TEXT_LOG="$E2E_TEXTS"
+# The frame's text log ("x y text" lines), which e2e_init has the program write.
+E2E_TEXTS="$MAGIC_ARRAYS_TEXT_LOG"
 e2e_start_app "$bin/Sorimath" "$saved"
 wid=$(e2e_wait_window '^Sorimath$') || exit 1
 e2e_wait_text '512 610 5-D HYPERCUBE COMPLETED'

@@ -47,14 +47,29 @@ TEST(HypercubeBaseLines, LetterSumsOfRows) {
 }
 
 TEST(HypercubeBaseLines, MessagesOfTheResultCodes) {
-  EXPECT_STREQ(warningText(1), "Complete first base hypercube");
-  EXPECT_STREQ(warningText(2), "Partial rows must have five entries");
-  EXPECT_STREQ(warningText(3), "Rows cannot be skipped");
-  EXPECT_STREQ(warningText(4), "Rows need A, B, C, D, and E base lines");
-  EXPECT_STREQ(warningText(5), "");
-  EXPECT_STREQ(goodText(1), "Combination Verified");
-  EXPECT_STREQ(goodText(2), "Incompatible Combination");
-  EXPECT_STREQ(goodText(10), "");
+  // validate's own warnings have a message (and are the table's faults); the
+  // searches' warnings are drawn by the edit screen with its own texts.
+  const struct {
+    Warning warning;
+    const char* text;
+  } warnings[] = {
+      {Warning::none, ""},
+      {Warning::firstRowIncomplete, "Complete first base hypercube"},
+      {Warning::partialRow, "Partial rows must have five entries"},
+      {Warning::skippedRow, "Rows cannot be skipped"},
+      {Warning::rowLacksLetter, "Rows need A, B, C, D, and E base lines"},
+      {Warning::dScanNeedsRow, ""},
+      {Warning::eGroupIncompatible, ""},
+      {Warning::rowSearchRowsInvalid, ""},
+  };
+  for (const auto& w : warnings) {
+    EXPECT_STREQ(warningText(w.warning), w.text);
+    EXPECT_EQ(isTableFault(w.warning), *w.text != '\0') << w.text;
+  }
+  EXPECT_STREQ(goodText(Verdict::passed), "Combination Verified");
+  EXPECT_STREQ(goodText(Verdict::incompatible), "Incompatible Combination");
+  EXPECT_STREQ(goodText(Verdict::complete), "");
+  EXPECT_STREQ(goodText(Verdict::none), "");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(HypercubeFile, FinishedHypercubeFile) {
   HypercubeState state;
   typeTable(state, validTable);
   validate(state, 0);
-  ASSERT_EQ(state.good, 10);
+  ASSERT_EQ(state.good, Verdict::complete);
   keepFinishedHypercube(state);
 
   std::string expected = "\r\nMagic lines \r\nrow\t\tcolumn\t\tpillar\t\tfile\t\thyper 5-D\r\n";

@@ -55,9 +55,9 @@ TEST(HypercubeReader, OpenedHypercubeIsVerifiedAndComplete) {
   applyHypercubeFile(state, *file);
   HypercubeState typed;
   typeTable(typed, validTable);
-  EXPECT_EQ(state.good, 10);
+  EXPECT_EQ(state.good, Verdict::complete);
   EXPECT_EQ(state.order, 25);
-  EXPECT_EQ(state.warning, 0);
+  EXPECT_EQ(state.warning, Warning::none);
   for (int r = 0; r < 25; ++r)
     for (int d = 0; d < 5; ++d) {
       EXPECT_EQ(state.baseLines[r][d], typed.baseLines[r][d]);
@@ -192,7 +192,7 @@ TEST(HypercubeReader, RandomDamageGivesAHypercubeOrAnError) {
     EXPECT_EQ(error, "");
     HypercubeState state;
     applyHypercubeFile(state, *file);
-    EXPECT_EQ(state.good, 10);
+    EXPECT_EQ(state.good, Verdict::complete);
   }
 }
 

@@ -90,7 +90,7 @@ TEST(HypercubeSearch, RowSearchListsDistinctRowsThatVerify) {
       for (int d = 0; d < 5; ++d) row += baseLineText(c.codes[d]) + " ";
       typeTable(typed, firstRows(validTable, rows) + "/" + row);
       validate(typed, 0);
-      EXPECT_EQ(typed.good, 1) << row;
+      EXPECT_EQ(typed.good, Verdict::passed) << row;
       distinct.insert(std::vector<int>(c.codes, c.codes + 5));
     }
     EXPECT_EQ(distinct.size(), 25u) << rows << " rows";

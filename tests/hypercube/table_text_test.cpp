@@ -51,7 +51,7 @@ TEST(HypercubeTableText, ReadsRowsAndEntersThemAsTyped) {
     }
   }
   validate(entered, 0);
-  EXPECT_EQ(entered.good, 1);
+  EXPECT_EQ(entered.good, Verdict::passed);
 }
 
 TEST(HypercubeTableText, SaysWhichLineIsWrong) {

@@ -1,4 +1,4 @@
-// Validation of the base-line table: order, warnings and good codes.
+// Validation of the base-line table: order, warning and verdict.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,8 +18,10 @@ const std::string rowOfTable5 = "B0 C6 D56 A0 E3075";  // row 4 of the valid tab
 struct ValidateCase {
   const char* name;
   std::string table;
-  int scanFlag;
-  int order, warning, good;
+  bool scanning;
+  int order;
+  Warning warning;
+  Verdict good;
 };
 
 class HypercubeValidate : public ::testing::TestWithParam<ValidateCase> {};
@@ -28,58 +30,57 @@ TEST_P(HypercubeValidate, SetsOrderWarningAndGood) {
   const ValidateCase& c = GetParam();
   HypercubeState state;
   typeTable(state, c.table);
-  validate(state, c.scanFlag);
+  validate(state, c.scanning);
   EXPECT_EQ(state.order, c.order);
   EXPECT_EQ(state.warning, c.warning);
   EXPECT_EQ(state.good, c.good);
 }
 
+using W = Warning;
+using V = Verdict;
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, HypercubeValidate,
     ::testing::Values(
-        ValidateCase{"EmptyTableIsNotVerified", "", 0, 1, 1, 0},
-        ValidateCase{"FourValidRows", fourRows, 0, 4, 0, 1},
-        ValidateCase{"OneRow", firstRows(validTable, 1), 0, 1, 0, 1},
-        ValidateCase{"AllRowsValid", validTable, 0, 25, 0, 10},
-        ValidateCase{"AllRowsValidWhileScanning", validTable, 1, 25, 0, 10},
-        ValidateCase{"ValidRowsWhileScanning", fourRows, 1, 4, 0, 20},
-        ValidateCase{"RowRepeated", fourRows + "/" + firstRows(validTable, 1), 0, 5, 0, 2},
-        // A failed test is never turned into 10 or 20.
-        ValidateCase{"FullTableFails", firstRows(validTable, 24) + "/ B0 C6 D14 A0 E30962", 0, 25,
-                     0, 2},
-        ValidateCase{"FailsWhileScanning", fourRows + "/" + firstRows(validTable, 1), 1, 5, 0, 2},
-        ValidateCase{"LenientTable14", lenientTable14, 0, 14, 0, 2},
-        ValidateCase{"LenientTable22", firstRows(validTable, 21) + "/" + lenientRow22, 0, 22, 0, 2},
+        ValidateCase{"EmptyTableIsNotVerified", "", false, 1, W::firstRowIncomplete, V::none},
+        ValidateCase{"FourValidRows", fourRows, false, 4, W::none, V::passed},
+        ValidateCase{"OneRow", firstRows(validTable, 1), false, 1, W::none, V::passed},
+        ValidateCase{"AllRowsValid", validTable, false, 25, W::none, V::complete},
+        ValidateCase{"AllRowsValidWhileScanning", validTable, true, 25, W::none, V::complete},
+        ValidateCase{"ValidRowsWhileScanning", fourRows, true, 4, W::none, V::passedScanning},
+        ValidateCase{"RowRepeated", fourRows + "/" + firstRows(validTable, 1), false, 5, W::none, V::incompatible},
+        // A failed test is never turned into complete or passedScanning.
+        ValidateCase{"FullTableFails", firstRows(validTable, 24) + "/ B0 C6 D14 A0 E30962", false, 25, W::none, V::incompatible},
+        ValidateCase{"FailsWhileScanning", fourRows + "/" + firstRows(validTable, 1), true, 5, W::none, V::incompatible},
+        ValidateCase{"LenientTable14", lenientTable14, false, 14, W::none, V::incompatible},
+        ValidateCase{"LenientTable22", firstRows(validTable, 21) + "/" + lenientRow22, false, 22, W::none, V::incompatible},
         // Warnings: row 0 incomplete wins over everything; the last one set stays.
-        ValidateCase{"RowZeroIncomplete", "B1 A0 E7114 - C7 / - / " + rowOfTable5, 0, 1, 1, 0},
-        ValidateCase{"RowZeroLetterWithoutIndex", "B1 A0 E7114 D C7", 0, 1, 1, 0},
-        ValidateCase{"RowZeroEmptyBelowFilledRow", "- / " + rowOfTable5, 0, 2, 1, 0},
-        ValidateCase{"SkippedRow", firstRows(validTable, 1) + "/ - /" + rowOfTable5, 0, 1, 3, 0},
-        ValidateCase{"TwoDsNoC", firstRows(validTable, 1) + "/ B0 D6 D56 A0 E3075", 0, 2, 4, 0},
-        ValidateCase{"PartialRow", firstRows(validTable, 1) + "/ B0 C6 - A0 E3075", 0, 2, 2, 0},
+        ValidateCase{"RowZeroIncomplete", "B1 A0 E7114 - C7 / - / " + rowOfTable5, false, 1, W::firstRowIncomplete, V::none},
+        ValidateCase{"RowZeroLetterWithoutIndex", "B1 A0 E7114 D C7", false, 1, W::firstRowIncomplete, V::none},
+        ValidateCase{"RowZeroEmptyBelowFilledRow", "- / " + rowOfTable5, false, 2, W::firstRowIncomplete, V::none},
+        ValidateCase{"SkippedRow", firstRows(validTable, 1) + "/ - /" + rowOfTable5, false, 1, W::skippedRow, V::none},
+        ValidateCase{"TwoDsNoC", firstRows(validTable, 1) + "/ B0 D6 D56 A0 E3075", false, 2, W::rowLacksLetter, V::none},
+        ValidateCase{"PartialRow", firstRows(validTable, 1) + "/ B0 C6 - A0 E3075", false, 2, W::partialRow, V::none},
         // The product of these codes wraps to 0; every cell is set, so only the
         // letters are wrong.
-        ValidateCase{"ProductWrapsToZero", firstRows(validTable, 1) + "/ E32767 E16383 D127 A0 B1",
-                     0, 2, 4, 0},
+        ValidateCase{"ProductWrapsToZero", firstRows(validTable, 1) + "/ E32767 E16383 D127 A0 B1", false, 2, W::rowLacksLetter, V::none},
         // Scans of the last row: only the rows above it are tested.
-        ValidateCase{"ScanLastRowMissingD", fourRows + "/ B0 C6 - A0 E3075", 1, 5, 2, 100},
-        ValidateCase{"ScanLastRowMissingDNoScan", fourRows + "/ B0 C6 - A0 E3075", 0, 5, 2, 0},
-        ValidateCase{"ScanLastRowTwoDs", fourRows + "/ B0 D6 D56 A0 E3075", 1, 5, 4, 100},
-        ValidateCase{"ScanOnlyRowZero", "B1 A0 E7114 - C7", 1, 1, 1, 0},
-        ValidateCase{"ScanSecondRow", firstRows(validTable, 1) + "/ A0 E20345 - B1 C4", 1, 2, 2,
-                     100},
+        ValidateCase{"ScanLastRowMissingD", fourRows + "/ B0 C6 - A0 E3075", true, 5, W::partialRow, V::rowsAbovePassed},
+        ValidateCase{"ScanLastRowMissingDNoScan", fourRows + "/ B0 C6 - A0 E3075", false, 5, W::partialRow, V::none},
+        ValidateCase{"ScanLastRowTwoDs", fourRows + "/ B0 D6 D56 A0 E3075", true, 5, W::rowLacksLetter, V::rowsAbovePassed},
+        ValidateCase{"ScanOnlyRowZero", "B1 A0 E7114 - C7", true, 1, W::firstRowIncomplete, V::none},
+        ValidateCase{"ScanSecondRow", firstRows(validTable, 1) + "/ A0 E20345 - B1 C4", true, 2, W::partialRow, V::rowsAbovePassed},
         ValidateCase{"ScanRowsAboveFail",
-                     fourRows + "/" + firstRows(validTable, 1) + "/ B0 C6 - A0 E3075", 1, 6, 2, 0},
-        ValidateCase{"ScanRowsAboveIncomplete", fourRows + "/ B0 C6 D56 - E3075 / B0 C6 - A0 E3075",
-                     1, 6, 2, 0}),
+                     fourRows + "/" + firstRows(validTable, 1) + "/ B0 C6 - A0 E3075", true, 6, W::partialRow, V::none},
+        ValidateCase{"ScanRowsAboveIncomplete", fourRows + "/ B0 C6 D56 - E3075 / B0 C6 - A0 E3075", true, 6, W::partialRow, V::none}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HypercubeValidate, FailureIsReportedWhateverGoodHeldBefore) {
   HypercubeState state;
   typeTable(state, fourRows + "/" + firstRows(validTable, 1));
-  state.good = 1;
-  validate(state, 0);
-  EXPECT_EQ(state.good, 2);
+  state.good = Verdict::passed;
+  validate(state, false);
+  EXPECT_EQ(state.good, Verdict::incompatible);
 }
 
 TEST(HypercubeValidate, FillsTheMagicLinesOfTheRowsTested) {
@@ -98,7 +99,7 @@ TEST(HypercubeValidate, VerifiedTableMakesAMagicHypercube) {
   HypercubeState state;
   typeTable(state, validTable);
   validate(state, 0);
-  ASSERT_EQ(state.good, 10);
+  ASSERT_EQ(state.good, Verdict::complete);
   const int* lines[5] = {state.rows, state.colu, state.pill, state.file, state.five};
   std::vector<std::uint64_t> seen((1u << 25) / 64);
   int repeats = 0;

@@ -15,7 +15,7 @@ class SorimathChecker : public ::testing::Test {
     Driver d;
     d.typeValidRows(25);
     d.click(verifyAt);
-    EXPECT_EQ(d.state.hyperDone, 1);
+    EXPECT_TRUE(d.state.hyperDone);
     return d;
   }
   void SetUp() override {
@@ -90,7 +90,7 @@ TEST(SorimathCompletion, ThePassThatCompletesShowsTheFirstFiguresSum) {
   Driver d;
   d.typeValidRows(25);
   d.click(verifyAt);
-  ASSERT_EQ(d.state.hyperDone, 1);
+  ASSERT_TRUE(d.state.hyperDone);
   EXPECT_EQ(d.state.sumNums[32], 536870896);
 }
 
@@ -100,10 +100,10 @@ TEST(SorimathCompletion, SearchOnAFullValidTableNeitherCompletesNorKeepsSearchin
   d.click(searchAt);
   d.pass();
   d.pass();
-  EXPECT_EQ(d.state.hyperDone, 0);
-  EXPECT_EQ(d.state.doSearch, 0);
+  EXPECT_FALSE(d.state.hyperDone);
+  EXPECT_FALSE(d.state.doSearch);
   d.click(verifyAt);
-  EXPECT_EQ(d.state.hyperDone, 1);
+  EXPECT_TRUE(d.state.hyperDone);
 }
 
 TEST_F(SorimathChecker, PositionsScanLikeAnOdometer) {
@@ -143,9 +143,8 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
   // Grab the w knob (position 0: y 457 to 469) and drag it below its track.
   d.point({392 + 50, 460});
   d.pass();
-  EXPECT_EQ(d.state.upDown, 1);
-  EXPECT_EQ(d.state.slider, 2);
-  mouse(d.state, true);
+  EXPECT_EQ(d.state.pointer.grabbable, positionKnob(1));
+  d.press();
   d.point({392 + 50, 40});
   d.pass();
   dragSliders(d.state, knobs);
@@ -159,9 +158,9 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
   d.point({392 + 50, 469 - 12 * 9 - 5});
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.slide[1], 9);
-  mouse(d.state, false);
+  d.release();
   d.pass();
-  EXPECT_EQ(d.state.drag, 0);
+  EXPECT_EQ(d.state.pointer.held, 0);
   EXPECT_EQ(d.state.addPos[0][1], 9);
   dragSliders(d.state, knobs);
   EXPECT_FALSE(knobs[1].dragged);
@@ -171,29 +170,70 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
   d.click(additionType(1));
   d.point({653, 396});
   d.pass();
-  EXPECT_EQ(d.state.slider, 6);
-  mouse(d.state, true);
+  EXPECT_EQ(d.state.pointer.grabbable, subTypeKnob);
+  d.press();
   d.point({653, 396 - 16 * 17});
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.subType, 17);
-  mouse(d.state, false);
+  d.release();
   d.click(additionType(0));
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.subType, 4);
 }
 
+// Each knob is grabbed on its drawn triangle's box, edges included, wherever its slider
+// stands: a position knob 20 wide from x 382 + 50k, from 454 - 12 * position up 12; the
+// sub-type knob from x 643, from 390 - 16 * sub type up 12. One pixel beyond grabs nothing.
+TEST_F(SorimathChecker, EachKnobIsGrabbedOnItsBoxEdgesIncluded) {
+  d.click(additionType(1));  // 20 sub types
+  d.state.slide[0] = 0;
+  d.state.slide[2] = 7;
+  d.state.slide[4] = 31;
+  d.state.subType = 13;
+  const struct {
+    int knob, left, bottom;
+  } knobs[] = {{positionKnob(0), 382, 454},           {positionKnob(1), 432, 454},
+               {positionKnob(2), 482, 454 - 12 * 7},  {positionKnob(4), 582, 454 - 12 * 31},
+               {subTypeKnob, 643, 390 - 16 * 13}};
+  for (const auto& k : knobs) {
+    SCOPED_TRACE(k.knob);
+    for (const CanvasPoint at : {CanvasPoint{k.left, k.bottom}, CanvasPoint{k.left + 20, k.bottom + 12},
+                                 CanvasPoint{k.left + 10, k.bottom + 6}}) {
+      d.point(at);
+      EXPECT_EQ(d.state.pointer.grabbable, k.knob) << at.x << "," << at.y;
+    }
+    for (const CanvasPoint at : {CanvasPoint{k.left - 1, k.bottom}, CanvasPoint{k.left + 21, k.bottom + 12},
+                                 CanvasPoint{k.left, k.bottom - 1}, CanvasPoint{k.left + 20, k.bottom + 13}}) {
+      d.point(at);
+      EXPECT_EQ(d.state.pointer.grabbable, 0) << at.x << "," << at.y;
+    }
+  }
+  // Pressed there, the knob is held and follows the mouse; a scan moving the knob away
+  // while it rests moves where it is grabbed.
+  d.point({392, 460});
+  d.press();
+  EXPECT_EQ(d.state.pointer.held, positionKnob(0));
+  d.release();
+  d.pass();
+  d.state.slide[0] = 3;
+  d.pass();
+  EXPECT_EQ(d.state.pointer.grabbable, 0);
+  d.point({392, 460 - 36});
+  EXPECT_EQ(d.state.pointer.grabbable, positionKnob(0));
+}
+
 TEST_F(SorimathChecker, APressAwayFromEveryKnobGrabsNothing) {
   d.point({392, 460});  // over the v knob ...
   d.pass();
-  EXPECT_EQ(d.state.upDown, 1);
+  EXPECT_EQ(d.state.pointer.grabbable, positionKnob(0));
   d.point(scanTypesAt);  // ... then away, and a press on "scan" "types"
   d.pass();
-  mouse(d.state, true);
+  d.press();
   Knob knobs[knobCount];
   dragSliders(d.state, knobs);
-  EXPECT_EQ(d.state.drag, 0);
+  EXPECT_EQ(d.state.pointer.held, 0);
   EXPECT_EQ(d.state.slide[0], 0);
-  mouse(d.state, false);
+  d.release();
   d.pass();
   EXPECT_EQ(d.state.scantActive, 1);
 }

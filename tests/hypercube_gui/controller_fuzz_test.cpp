@@ -19,6 +19,9 @@
 #include "hypercube/gui/sliders.h"
 #include "tests/fuzz_support.h"
 #include "tests/hypercube/fixtures.h"
+#include "toolkit/open_file.h"
+#include "toolkit/pointer.h"
+#include "toolkit/services.h"
 
 namespace {
 
@@ -38,11 +41,29 @@ const std::vector<std::vector<std::string>>& validRows() {
   return rows;
 }
 
+// OPEN's dialog: in turn it cancels, names a file that is not there (the message shows
+// until the next click), and names the file the Save dialog writes last (once a save
+// has written it, the saved hypercube opens on the checker screen).
+class FuzzOpenDialog : public toolkit::OpenDialog {
+ public:
+  explicit FuzzOpenDialog(std::string folder) : folder_(std::move(folder)) {}
+  std::optional<std::string> choosePath(toolkit::OpenRequest const&) override {
+    switch (requests_++ % 3) {
+      case 0: return std::nullopt;
+      case 1: return folder_ + "/missing.txt";
+      default: return folder_ + "/saved.txt";
+    }
+  }
+
+ private:
+  std::string folder_;
+  int requests_ = 0;
+};
+
 class SorimathProgram : public fuzz::CanvasProgram {
  public:
-  explicit SorimathProgram(const std::string& folder) : state_(std::make_unique<SorimathState>()), dialog_(folder) {
-    toolkit::setSaveDialog(&dialog_);
-  }
+  explicit SorimathProgram(const std::string& folder)
+      : state_(std::make_unique<SorimathState>()), dialog_(folder), openDialog_(folder) {}
 
   // The finished hypercube (its five magic lines) is checked in full whenever it differs
   // from the one checked last: every number once, the magic lines the checker reads the
@@ -85,20 +106,30 @@ class SorimathProgram : public fuzz::CanvasProgram {
     return {};
   }
 
-  void finish() override {
-    sorimath::stopSearches(*state_);
-    toolkit::setSaveDialog(nullptr);
-  }
+  void finish() override { sorimath::stopSearches(*state_); }
 
  protected:
   bool input(const fuzz::Event& e) override {
     switch (e.kind) {
-      case 'M': sorimath::posit(*state_, e.a, e.b, width, height); return true;
-      case 'D': sorimath::mouse(*state_, true); return true;
-      case 'U': sorimath::mouse(*state_, false); return true;
+      // As the program shell records them.
+      case 'M':
+        toolkit::moveTo(state_->pointer, e.a, e.b, width, height);
+        sorimath::pointed(*state_);
+        return true;
+      case 'D':
+        sorimath::button(*state_, true);
+        toolkit::press(state_->pointer);
+        return true;
+      case 'U':
+        sorimath::button(*state_, false);
+        toolkit::release(state_->pointer);
+        return true;
       case 'K':
-        if (!sorimath::keyboard(*state_, static_cast<unsigned char>(e.a))) return true;
-        reached.insert("quit");
+        if (e.a != 27) {
+          toolkit::type(state_->pointer, static_cast<unsigned char>(e.a));
+          return true;
+        }
+        reached.insert("quit");  // Escape: the shell's atExit stops the search
         sorimath::stopSearches(*state_);
         return false;
       case 'W':
@@ -112,7 +143,7 @@ class SorimathProgram : public fuzz::CanvasProgram {
 
   bool passAndFrame() override {
     int const saves = dialog_.requests();
-    if (sorimath::controllerPass(*state_, now) == sorimath::PassResult::quit) {
+    if (sorimath::controllerPass(*state_, now, toolkit::Services{dialog_, openDialog_}) == toolkit::PassOutcome::quit) {
       reached.insert("quit");
       sorimath::stopSearches(*state_);
       return false;
@@ -128,7 +159,8 @@ class SorimathProgram : public fuzz::CanvasProgram {
     if (state_->scane) reached.insert("e-scan");
     if (state_->eSet) reached.insert("e-group");
     if (state_->hits > 0 && state_->hits < 1000) reached.insert("found");
-    if (state_->drag != 0) reached.insert("slider-drag");
+    if (state_->pointer.held != 0) reached.insert("slider-drag");
+    if (!state_->message.empty()) reached.insert("message");
     if (state_->scantActive != 0 || state_->scanpActive != 0) reached.insert("scan");
     if (dialog_.requests() != saves) reached.insert("save");
     return true;
@@ -220,6 +252,7 @@ class SorimathProgram : public fuzz::CanvasProgram {
  private:
   std::unique_ptr<SorimathState> state_;
   fuzz::ScriptedSaveDialog dialog_;
+  FuzzOpenDialog openDialog_;
   std::vector<int> checked_;
 };
 

@@ -22,18 +22,18 @@ TEST(SorimathVerify, ShowsTheResultOrTheTablesFault) {
   const struct {
     const char* name;
     const char* table;
-    int warning;
-    int good;
+    Warning warning;
+    Verdict good;
   } cases[] = {
       {"four valid rows", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C4 / C7 B1 D17 A0 E4835 / A0 C5 B1 D35 E25439",
-       0, 1},
-      {"two equal rows", "B1 A0 E7114 D106 C7 / B1 A0 E7114 D106 C7", 0, 2},
-      {"empty table", "", 1, 0},
-      {"first row incomplete", "B1 A0 E7114 D106 - / A0 E20345 D66 B1 C4", 1, 0},
-      {"partial row", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 -", 2, 0},
-      {"letter without index", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C", 2, 0},
-      {"skipped row", "B1 A0 E7114 D106 C7 / - - - - - / C7 B1 D17 A0 E4835", 3, 0},
-      {"two D lines", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 D4", 4, 0},
+       Warning::none, Verdict::passed},
+      {"two equal rows", "B1 A0 E7114 D106 C7 / B1 A0 E7114 D106 C7", Warning::none, Verdict::incompatible},
+      {"empty table", "", Warning::firstRowIncomplete, Verdict::none},
+      {"first row incomplete", "B1 A0 E7114 D106 - / A0 E20345 D66 B1 C4", Warning::firstRowIncomplete, Verdict::none},
+      {"partial row", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 -", Warning::partialRow, Verdict::none},
+      {"letter without index", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C", Warning::partialRow, Verdict::none},
+      {"skipped row", "B1 A0 E7114 D106 C7 / - - - - - / C7 B1 D17 A0 E4835", Warning::skippedRow, Verdict::none},
+      {"two D lines", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 D4", Warning::rowLacksLetter, Verdict::none},
   };
   for (const auto& c : cases) {
     Driver d;
@@ -41,21 +41,21 @@ TEST(SorimathVerify, ShowsTheResultOrTheTablesFault) {
     d.click(verifyAt);
     EXPECT_EQ(d.state.warning, c.warning) << c.name;
     EXPECT_EQ(d.state.good, c.good) << c.name;
-    EXPECT_EQ(d.state.hyperDone, 0) << c.name;
+    EXPECT_FALSE(d.state.hyperDone) << c.name;
     // Typing into the table clears the result.
     d.typeInto(10, 0, "A");
-    EXPECT_EQ(d.state.warning, 0) << c.name;
-    EXPECT_EQ(d.state.good, 0) << c.name;
+    EXPECT_EQ(d.state.warning, Warning::none) << c.name;
+    EXPECT_EQ(d.state.good, Verdict::none) << c.name;
   }
 }
 
 TEST(SorimathVerify, ACompleteTableSwitchesToTheCheckerInTheSamePass) {
   Driver d;
   d.typeValidRows(25);
-  EXPECT_EQ(d.state.hyperDone, 0);
+  EXPECT_FALSE(d.state.hyperDone);
   d.click(verifyAt);
-  ASSERT_EQ(d.state.hyperDone, 1);
-  EXPECT_EQ(d.state.good, 10);
+  ASSERT_TRUE(d.state.hyperDone);
+  EXPECT_EQ(d.state.good, Verdict::complete);
   // The finished hypercube's magic lines are those of the whole table.
   hypercube::HypercubeState expected;
   hypercube::fillMagicLines(expected, d.state.baseLines, 25);
@@ -106,19 +106,19 @@ std::string contentsOf(const std::filesystem::path& path) {
 
 TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
   Driver d;
-  EXPECT_EQ(d.click(exitAt), PassResult::quit);
+  EXPECT_EQ(d.click(exitAt), toolkit::PassOutcome::quit);
   d.typeValidRows(25);
   ScriptedSaveDialog dialog;
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog = &dialog;
   d.click(saveAt);  // the edit screen has no SAVE
   EXPECT_EQ(dialog.opened, 0);
   d.click(verifyAt);
-  ASSERT_EQ(d.state.hyperDone, 1);
+  ASSERT_TRUE(d.state.hyperDone);
 
   const auto path = std::filesystem::temp_directory_path() / "sorimath_controller_test.txt";
   std::filesystem::remove(path);
   dialog.answer = path.string();
-  EXPECT_EQ(d.click(saveAt), PassResult::goOn);
+  EXPECT_EQ(d.click(saveAt), toolkit::PassOutcome::carryOn);
   EXPECT_EQ(dialog.opened, 1);
   EXPECT_EQ(dialog.asked.programName, "Sorimath");
   EXPECT_EQ(dialog.asked.title, "Save Hypercube");
@@ -133,8 +133,7 @@ TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
   dialog.answer.reset();  // cancel writes nothing
   d.click(saveAt);
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(d.click(exitAt), PassResult::quit);
-  toolkit::setSaveDialog(nullptr);
+  EXPECT_EQ(d.click(exitAt), toolkit::PassOutcome::quit);
 }
 
 TEST(SorimathSave, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
@@ -143,12 +142,11 @@ TEST(SorimathSave, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
   d.click(verifyAt);
   ScriptedSaveDialog dialog;
   dialog.answer = (std::filesystem::temp_directory_path() / "no such folder" / "h.txt").string();
-  toolkit::setSaveDialog(&dialog);
+  d.saveDialog = &dialog;
   d.click(saveAt);
-  toolkit::setSaveDialog(nullptr);
   EXPECT_EQ(d.state.message, "Not saved: No such file or directory");
-  EXPECT_EQ(d.state.hyperDone, 1) << "the program goes on with the hypercube";
-  EXPECT_EQ(d.click(exitAt), PassResult::goOn) << "the next click only closes the message";
+  EXPECT_TRUE(d.state.hyperDone) << "the program goes on with the hypercube";
+  EXPECT_EQ(d.click(exitAt), toolkit::PassOutcome::carryOn) << "the next click only closes the message";
   EXPECT_TRUE(d.state.message.empty());
 }
 

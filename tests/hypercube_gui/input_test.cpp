@@ -2,24 +2,27 @@
 #include <gtest/gtest.h>
 
 #include "hypercube/core/baselines.h"
+#include "hypercube/gui/key_entry.h"
+#include "hypercube/gui/sliders.h"
 #include "sorimath_driver.h"
 
 namespace sorimath::testing {
 namespace {
 
-TEST(SorimathInput, PositMapsToTheCanvasAndHitTestsEveryGrid) {
-  SorimathState state;
+TEST(SorimathInput, TheMouseIsMappedToTheCanvasAndHitTestsEveryGrid) {
+  Driver d;
+  SorimathState& state = d.state;
   // A window twice the canvas size: pixel (236, 150) is canvas (118, 565), table cell (0, 0)...
-  posit(state, 236, 150, 2048, 1280);
-  EXPECT_EQ(state.mousex, 118);
-  EXPECT_EQ(state.mousey, 565);
+  d.moveWindowPixel(236, 150, 2048, 1280);
+  EXPECT_EQ(state.pointer.x, 118);
+  EXPECT_EQ(state.pointer.y, 565);
   EXPECT_EQ(state.codeGridPos, 1);
   EXPECT_FLOAT_EQ(state.codeGridSelected.left, 87);
   EXPECT_FLOAT_EQ(state.codeGridSelected.z, 5);
   // ... cell (1, 2) has picked value 5 * 1 + 2 + 1, and the table's highlight is reset on leaving it.
-  posit(state, 2 * 211, 2 * (640 - 545), 2048, 1280);
+  d.moveWindowPixel(2 * 211, 2 * (640 - 545), 2048, 1280);
   EXPECT_EQ(state.codeGridPos, 8);
-  posit(state, 2 * 719 + 2, 2 * (640 - 560), 2048, 1280);
+  d.moveWindowPixel(2 * 719 + 2, 2 * (640 - 560), 2048, 1280);
   EXPECT_EQ(state.codeGridPos, 0);
   EXPECT_FLOAT_EQ(state.codeGridSelected.left, 0);
   EXPECT_EQ(state.potGridPos, 1);
@@ -35,46 +38,50 @@ TEST(SorimathInput, PositMapsToTheCanvasAndHitTestsEveryGrid) {
                  {scanPositionsAt, &SorimathState::scanpPicked, 1},
                  {scanTypesAt, &SorimathState::scantPicked, 1}};
   for (const auto& button : buttons) {
-    posit(state, button.at.x, 640 - button.at.y, 1024, 640);
+    d.point(button.at);
     EXPECT_EQ(state.*button.picked, button.value) << button.at.x << "," << button.at.y;
   }
   // A point on a cell's edge is outside it.
-  posit(state, 87, 640 - 565, 1024, 640);
+  d.moveWindowPixel(87, 640 - 565, 1024, 640);
   EXPECT_EQ(state.codeGridPos, 0);
 }
 
 TEST(SorimathInput, AReleaseEndsADragAndOnlyAReleaseOfNothingHeldClicks) {
-  SorimathState state;
-  mouse(state, true);
-  EXPECT_EQ(state.drag, 0);  // nothing under the mouse to grab
-  mouse(state, false);
-  EXPECT_EQ(state.click, 1);
-  state.click = 0;
-  state.upDown = 1;
-  state.slider = 3;
-  mouse(state, true);
-  EXPECT_EQ(state.drag, 1);
-  mouse(state, false);
-  EXPECT_EQ(state.click, 0) << "the end of a drag is not a click on what lies under it";
-  EXPECT_EQ(state.drag, 0);
-  EXPECT_EQ(state.slider, 0);
-  EXPECT_EQ(state.upDown, 0);
+  Driver d;
+  toolkit::Pointer& pointer = d.state.pointer;
+  d.press();
+  EXPECT_EQ(pointer.held, 0);  // nothing under the mouse to grab
+  d.release();
+  EXPECT_TRUE(pointer.clicked());
+  toolkit::endPass(pointer);
+  pointer.grabbable = positionKnob(2);
+  d.press();
+  EXPECT_EQ(pointer.held, positionKnob(2));
+  d.release();
+  EXPECT_FALSE(pointer.clicked()) << "the end of a drag is not a click on what lies under it";
+  EXPECT_EQ(pointer.held, 0);
+  EXPECT_EQ(pointer.grabbable, 0) << "nothing is grabbed again before the next hover test";
 }
 
-TEST(SorimathInput, KeyboardRecordsDigitsLettersAndDelete) {
-  SorimathState state;
+TEST(SorimathInput, OverAMessageAPressGrabsNothing) {
+  Driver d;
+  d.state.message = "sorimath_open.txt: line 40: ...";
+  d.state.pointer.grabbable = subTypeKnob;
+  d.press();
+  EXPECT_EQ(d.state.pointer.held, 0);
+  d.release();
+  EXPECT_TRUE(d.state.pointer.clicked());
+  d.pass();
+  EXPECT_EQ(d.state.message, "") << "the click closes the message";
+}
+
+TEST(SorimathInput, TheTableTakesDigitsLettersAndDelete) {
   const struct {
     unsigned char key;
-    int typeCode;
-  } keys[] = {{'0', 1}, {'9', 10}, {'A', 11}, {'e', 15}, {'c', 13}, {127, 100}};
-  for (const auto& k : keys) {
-    EXPECT_FALSE(keyboard(state, k.key));
-    EXPECT_EQ(state.typeCode, k.typeCode) << k.key;
-  }
-  keyboard(state, 'F');  // other keys leave the pending key as it was
-  keyboard(state, ' ');
-  EXPECT_EQ(state.typeCode, 100);
-  EXPECT_TRUE(keyboard(state, 27));
+    int code;
+  } keys[] = {{'0', 1}, {'9', 10}, {'A', 11}, {'e', 15}, {'c', 13}, {127, deleteKey},
+              {'F', noKey}, {' ', noKey}, {'f', noKey}, {'/', noKey}, {':', noKey}, {'@', noKey}};
+  for (const auto& k : keys) EXPECT_EQ(keyCode(k.key), k.code) << k.key;
 }
 
 TEST(SorimathKeyEntry, FollowsEachLettersRules) {
@@ -123,24 +130,28 @@ TEST(SorimathKeyEntry, DeleteEmptiesTheCellAndKeysOutsideTheTableAreLost) {
   EXPECT_EQ(d.state.baseLineAlpha[0][0], 0);
   EXPECT_EQ(d.state.baseLineNumeric[0][0], 0);
   d.point(nowhere);
-  d.type("B1");
+  d.key('B');
+  EXPECT_TRUE(tableKeyTyped(d.state));
+  d.pass();
+  d.type("1");
   for (const auto& row : d.state.alphaBaseLines) {
     for (const auto& text : row) EXPECT_EQ(text, "");
   }
-  EXPECT_EQ(d.state.typeCode, 0);  // cleared at the end of the pass, used or not
+  EXPECT_TRUE(d.state.pointer.keys.empty());  // cleared at the end of the pass, used or not
 }
 
 TEST(SorimathKeyEntry, KeysTypedBetweenTwoPassesAllReachTheCellsTheyWereTypedAt) {
   Driver d;
   d.point(tableCell(0, 0));
-  keyboard(d.state, 'C');
-  keyboard(d.state, '5');
+  d.key('C');
+  d.key('5');
   d.point(tableCell(0, 1));
-  keyboard(d.state, 'a');
+  d.key('a');
+  d.point(nowhere);  // the mouse has left the table before the pass
   d.pass();
   EXPECT_EQ(d.state.alphaBaseLines[0][0], "C5");
   EXPECT_EQ(d.state.alphaBaseLines[0][1], "A0");
-  EXPECT_TRUE(d.state.typedKeys.empty());
+  EXPECT_TRUE(d.state.pointer.keys.empty());
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ class SaveTo : public toolkit::SaveDialog {
 std::string savedThroughSave(Driver& d) {
   SaveTo dialog;
   std::remove(dialog.path.c_str());
-  toolkit::setSaveDialog(&dialog);
+  toolkit::SaveDialog* const before = d.saveDialog;
+  d.saveDialog = &dialog;
   d.click(testing::saveAt);
-  toolkit::setSaveDialog(nullptr);
+  d.saveDialog = before;
   std::ifstream in(dialog.path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
@@ -61,12 +62,13 @@ TEST(SorimathOpen, SavedHypercubesOpenVerifiedOnTheCheckerAndSaveTheSameBytes) {
     d.typeInto(0, 0, "B1");  // something typed on the edit screen first
     testing_files::ScriptedOpenDialog dialog;
     dialog.answer = writeFile("sorimath_open.txt", saved.bytes);
+    d.openDialog = &dialog;
     d.click(openAt);
     ASSERT_EQ(dialog.requests.size(), 1u);
     EXPECT_EQ(dialog.requests[0].title, "Open Hypercube");
     EXPECT_EQ(d.state.message, "");
-    EXPECT_EQ(d.state.hyperDone, 1);
-    EXPECT_EQ(d.state.good, 10);
+    EXPECT_TRUE(d.state.hyperDone);
+    EXPECT_EQ(d.state.good, Verdict::complete);
     // The checker works on it: a 1-D line sums to the magic constant.
     EXPECT_EQ(d.state.sumNums[32], 536870896);
     EXPECT_EQ(savedThroughSave(d), saved.bytes);
@@ -81,7 +83,7 @@ TEST(SorimathOpen, StartingWithAFileShowsItsHypercube) {
   Driver d;
   const auto saved = hypercube::testing::savedHypercubeFiles()[1];
   openHypercubeFile(d.state, writeFile("sorimath_start.txt", saved.bytes));
-  EXPECT_EQ(d.state.hyperDone, 1);
+  EXPECT_TRUE(d.state.hyperDone);
   d.pass();
   EXPECT_EQ(savedThroughSave(d), saved.bytes);
 }
@@ -94,10 +96,11 @@ TEST(SorimathOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   lines[39] = "3.  C7 B1 D17 A0 D5 ";
   testing_files::ScriptedOpenDialog dialog;
   dialog.answer = writeFile("broken_hypercube.txt", testing_files::joined(lines));
+  d.openDialog = &dialog;
   d.click(openAt);
   EXPECT_EQ(d.state.message,
             "broken_hypercube.txt: line 40: row 3 needs one base line of each letter A, B, C, D and E");
-  EXPECT_EQ(d.state.hyperDone, 0);
+  EXPECT_FALSE(d.state.hyperDone);
   for (int r = 0; r < 25; ++r)
     for (int c = 0; c < 5; ++c) {
       EXPECT_EQ(d.state.baseLines[r][c], before.baseLines[r][c]);
@@ -106,9 +109,9 @@ TEST(SorimathOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   // Keys typed while the message shows are dropped; the next click only closes it.
   d.typeInto(6, 0, "A0");
   EXPECT_EQ(d.state.alphaBaseLines[6][0], "");
-  EXPECT_EQ(d.click(testing::exitAt), PassResult::goOn);
+  EXPECT_EQ(d.click(testing::exitAt), toolkit::PassOutcome::carryOn);
   EXPECT_EQ(d.state.message, "");
-  EXPECT_EQ(d.click(testing::exitAt), PassResult::quit);
+  EXPECT_EQ(d.click(testing::exitAt), toolkit::PassOutcome::quit);
 }
 
 // OPEN keeps clear of every other control of both screens.

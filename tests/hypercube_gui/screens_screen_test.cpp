@@ -3,7 +3,9 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -109,7 +111,7 @@ TEST_F(SorimathScreens, EditScreenAtStartShowsTheEmptyTablesAndEveryControl) {
 TEST_F(SorimathScreens, TypedTextsAndSingleLineListsWithoutHeadings) {
   d.typeInto(3, 4, "E1234");
   d.typeInto(0, 0, "C");
-  d.state.headings = 1;
+  d.state.headings = true;
   d.state.potBaseLines[1][2] = "D17";
   d.point(nowhere);
   frame();
@@ -122,26 +124,33 @@ TEST_F(SorimathScreens, TypedTextsAndSingleLineListsWithoutHeadings) {
 }
 
 TEST_F(SorimathScreens, EditScreenMessages) {
+  using W = Warning;
+  using V = Verdict;
+  const auto among = [](Warning w, std::initializer_list<Warning> set) {
+    return std::find(set.begin(), set.end(), w) != set.end();
+  };
   const struct {
-    int warning, good, order, eSpot, member;
+    Warning warning;
+    Verdict good;
+    int order, eSpot, member;
     float y;  // where the message sits (two lines: 10 above and below)
     const char* first;
     const char* second;
   } cases[] = {
-      {0, 1, 0, 0, 0, 500, "Combination Verified", nullptr},
-      {0, 2, 0, 0, 0, 500, "Incompatible Combination", nullptr},
-      {1, 0, 0, 0, 0, 500, "Complete first base hypercube", nullptr},
-      {3, 0, 0, 0, 0, 500, "Rows cannot be skipped", nullptr},
-      {4, 0, 0, 0, 0, 500, "Rows need A, B, C, D, and E base lines", nullptr},
-      {5, 0, 0, 0, 0, 400, "last row needs A, B, C, and E base lines", "D base line in last row must be blank"},
-      {6, 0, 0, 0, 0, 350, "last row needs A, B, C, and D base lines", "E base line in last row must be blank"},
-      {7, 0, 6, 0, 0, 400, "intermediate hypercube composed of", "base hypercubes 1-5 is not valid"},
-      {8, 0, 4, 0, 0, 350, "intermediate hypercube composed of", "base hypercubes 1-3 is not valid"},
-      {9, 0, 0, 0, 0, 300, "last row needs A, B, C, and D base lines", "E base line in last row must be blank"},
-      {10, 0, 9, 0, 0, 300, "intermediate hypercube composed of", "base hypercubes 1-8 is not valid"},
-      {11, 0, 0, 4, 0, 300, "an E group consists of 5 E's in a column", "in column 5 there are already more than four"},
-      {12, 0, 0, 2, 3, 300, "the intermediate grouping of 2 E's", "in column 3 is not compatible"},
-      {13, 2, 6, 0, 0, 450, "intermediate hypercube composed of", "base hypercubes 1-6 is not valid"},
+      {W::none, V::passed, 0, 0, 0, 500, "Combination Verified", nullptr},
+      {W::none, V::incompatible, 0, 0, 0, 500, "Incompatible Combination", nullptr},
+      {W::firstRowIncomplete, V::none, 0, 0, 0, 500, "Complete first base hypercube", nullptr},
+      {W::skippedRow, V::none, 0, 0, 0, 500, "Rows cannot be skipped", nullptr},
+      {W::rowLacksLetter, V::none, 0, 0, 0, 500, "Rows need A, B, C, D, and E base lines", nullptr},
+      {W::dScanNeedsRow, V::none, 0, 0, 0, 400, "last row needs A, B, C, and E base lines", "D base line in last row must be blank"},
+      {W::eScanNeedsRow, V::none, 0, 0, 0, 350, "last row needs A, B, C, and D base lines", "E base line in last row must be blank"},
+      {W::dScanRowsAboveInvalid, V::none, 6, 0, 0, 400, "intermediate hypercube composed of", "base hypercubes 1-5 is not valid"},
+      {W::eScanRowsAboveInvalid, V::none, 4, 0, 0, 350, "intermediate hypercube composed of", "base hypercubes 1-3 is not valid"},
+      {W::eGroupNeedsRow, V::none, 0, 0, 0, 300, "last row needs A, B, C, and D base lines", "E base line in last row must be blank"},
+      {W::eGroupRowsAboveInvalid, V::none, 9, 0, 0, 300, "intermediate hypercube composed of", "base hypercubes 1-8 is not valid"},
+      {W::eGroupColumnFull, V::none, 0, 4, 0, 300, "an E group consists of 5 E's in a column", "in column 5 there are already more than four"},
+      {W::eGroupIncompatible, V::none, 0, 2, 3, 300, "the intermediate grouping of 2 E's", "in column 3 is not compatible"},
+      {W::rowSearchRowsInvalid, V::incompatible, 6, 0, 0, 450, "intermediate hypercube composed of", "base hypercubes 1-6 is not valid"},
   };
   for (const auto& c : cases) {
     d.state.warning = c.warning;
@@ -151,44 +160,47 @@ TEST_F(SorimathScreens, EditScreenMessages) {
     d.state.member = c.member;
     frame();
     if (c.second == nullptr) {
-      expectText(c.first, 512, c.y, c.warning ? h12 : h18);
+      expectText(c.first, 512, c.y, c.warning != W::none ? h12 : h18);
     } else {
       expectText(c.first, 512, c.y + 10, h12);
       expectText(c.second, 512, c.y - 10, h12);
     }
     // The control whose message is shown loses its label; VERIFY shows only with no result.
-    EXPECT_EQ(find("VERIFY") != nullptr, c.good == 0 && (c.warning == 0 || c.warning > 4)) << c.first;
-    EXPECT_EQ(find("SCAN D'S") == nullptr, c.warning == 5 || c.warning == 7) << c.first;
-    EXPECT_EQ(find("SCAN E's") == nullptr, c.warning == 6 || c.warning == 8) << c.first;
-    EXPECT_EQ(find("E GROUP") == nullptr, c.warning >= 9 && c.warning <= 12) << c.first;
-    EXPECT_EQ(find("SEARCH") == nullptr, c.warning == 13) << c.first;
+    const bool tableFault = among(c.warning, {W::firstRowIncomplete, W::partialRow, W::skippedRow, W::rowLacksLetter});
+    EXPECT_EQ(find("VERIFY") != nullptr, c.good == V::none && !tableFault) << c.first;
+    EXPECT_EQ(find("SCAN D'S") == nullptr, among(c.warning, {W::dScanNeedsRow, W::dScanRowsAboveInvalid})) << c.first;
+    EXPECT_EQ(find("SCAN E's") == nullptr, among(c.warning, {W::eScanNeedsRow, W::eScanRowsAboveInvalid})) << c.first;
+    EXPECT_EQ(find("E GROUP") == nullptr,
+              among(c.warning, {W::eGroupNeedsRow, W::eGroupRowsAboveInvalid, W::eGroupColumnFull, W::eGroupIncompatible}))
+        << c.first;
+    EXPECT_EQ(find("SEARCH") == nullptr, c.warning == W::rowSearchRowsInvalid) << c.first;
   }
 }
 
 TEST_F(SorimathScreens, RunningSearchesBlink) {
-  d.state.doSearch = 1;
+  d.state.doSearch = true;
   frame();
   const std::string first = textsAt(512, 450).at(0);
   frame();
   const std::string second = textsAt(512, 450).at(0);
   EXPECT_NE(first, second);
   EXPECT_TRUE((first == "SEARCHING" && second == "STILL") || (first == "STILL" && second == "SEARCHING"));
-  d.state.good = 2;  // an incompatible table leaves the row search idle
+  d.state.good = Verdict::incompatible;  // an incompatible table leaves the row search idle
   frame();
   EXPECT_EQ(textsAt(512, 450), std::vector<std::string>{"SEARCH"});
-  d.state.doSearch = 0;
-  d.state.good = 0;
+  d.state.doSearch = false;
+  d.state.good = Verdict::none;
 
-  d.state.scand = 1;
+  d.state.scand = true;
   d.state.searchTried = 42;  // D41 was the last tried
   frame();
   const std::string d1 = textsAt(512, 400).at(0);
   frame();
   const std::string d2 = textsAt(512, 400).at(0);
   EXPECT_TRUE((d1 == "SEARCHING" && d2 == "41") || (d1 == "41" && d2 == "SEARCHING")) << d1 << " " << d2;
-  d.state.scand = 0;
+  d.state.scand = false;
 
-  d.state.eSet = 1;
+  d.state.eSet = true;
   frame();
   EXPECT_EQ(textsAt(512, 300), std::vector<std::string>{"SEARCHING"});
   frame();
@@ -226,7 +238,7 @@ class SorimathCheckerScreen : public SorimathScreens {
       return finished.state;
     }();
     d.state = done;
-    ASSERT_EQ(d.state.hyperDone, 1);
+    ASSERT_TRUE(d.state.hyperDone);
   }
 };
 
@@ -273,14 +285,14 @@ TEST_F(SorimathCheckerScreen, ShowsTheLineItsCoordinatesAndSum) {
 TEST_F(SorimathCheckerScreen, ADraggedKnobFollowsTheMouseInYellow) {
   d.point({392, 460});
   d.pass();
-  mouse(d.state, true);
+  d.press();
   d.point({392, 300});
   frame();
   EXPECT_EQ(d.state.slide[0], (469 - 300) / 12);
   EXPECT_EQ(pixel(386, 300), yellowPixel);
   EXPECT_EQ(pixel(386, 463), pixel(360, 463));  // nothing left at the old place
   // Over the types the hovered type is outlined instead of the box.
-  mouse(d.state, false);
+  d.release();
   d.pass();
   d.point(additionType(3));
   frame();

@@ -79,7 +79,7 @@ TEST(SorimathDScan, ListsExactlyTheDLinesThatKeepTheTableUniformAndEnds) {
 
   d.click(scanDAt);
   EXPECT_EQ(d.state.dSpot, 2);
-  EXPECT_EQ(d.state.headings, 1);
+  EXPECT_TRUE(d.state.headings);
   ASSERT_TRUE(d.finishSearch());
   EXPECT_EQ(listed(d.state), expected);
   EXPECT_EQ(d.state.searchTried, 128);
@@ -88,7 +88,7 @@ TEST(SorimathDScan, ListsExactlyTheDLinesThatKeepTheTableUniformAndEnds) {
   // The list keeps its entries after the scan; a listed line typed in verifies.
   d.typeInto(21, 2, expected.back());
   d.click(verifyAt);
-  EXPECT_EQ(d.state.good, 1);
+  EXPECT_EQ(d.state.good, Verdict::passed);
 }
 
 // Each E line is tried once: the scan ends after the last and lists each
@@ -109,7 +109,7 @@ TEST(SorimathEScan, TriesEveryELineOnceThenEndsSayingWhatItFound) {
     Driver d = withLastRow(c.rows, c.lastRow);
     const TypedTable before(d.state);
     d.click(scanEAt);
-    EXPECT_EQ(d.state.warning, 0) << c.name;
+    EXPECT_EQ(d.state.warning, Warning::none) << c.name;
     ASSERT_TRUE(d.finishSearch()) << c.name;
     EXPECT_EQ(listed(d.state), c.expected) << c.name;
     EXPECT_EQ(d.state.searchTried, 32768) << c.name;
@@ -153,9 +153,9 @@ TEST(SorimathEGroup, ListsDistinctLinesBalancedWithTheColumnOrReportsAnUnbalance
   // Rows 3 and 4 hold unbalanced E lines in column 4: the search stops at once.
   Driver unbalanced = withLastCellEmpty(5, 4);
   unbalanced.click(eGroupAt);
-  EXPECT_EQ(unbalanced.state.eSet, 0);
+  EXPECT_FALSE(unbalanced.state.eSet);
   EXPECT_EQ(unbalanced.state.hits, 1000);
-  EXPECT_EQ(unbalanced.state.warning, 12);
+  EXPECT_EQ(unbalanced.state.warning, Warning::eGroupIncompatible);
   EXPECT_EQ(unbalanced.state.member, 3);
   EXPECT_TRUE(listed(unbalanced.state).empty());
   EXPECT_FALSE(searchRuns(unbalanced.state));
@@ -169,7 +169,7 @@ TEST(SorimathRowSearch, ListsDistinctCompleteRowsThatVerifyAsTheNextRow) {
     const TypedTable before(d.state);
     d.click(searchAt);
     ASSERT_EQ(d.state.shownSearch, SearchKind::row);  // started (it may have ended already)
-    EXPECT_EQ(d.state.headings, 0);
+    EXPECT_FALSE(d.state.headings);
     ASSERT_TRUE(d.finishSearch());
     EXPECT_EQ(d.state.hits, 25);
     EXPECT_TRUE(TypedTable(d.state) == before);
@@ -185,7 +185,7 @@ TEST(SorimathRowSearch, ListsDistinctCompleteRowsThatVerifyAsTheNextRow) {
       }
       distinct.insert(text);
       next.click(verifyAt);
-      EXPECT_EQ(next.state.good, 1) << "candidate row " << row << ": " << text;
+      EXPECT_EQ(next.state.good, Verdict::passed) << "candidate row " << row << ": " << text;
     }
     EXPECT_EQ(distinct.size(), 25u);
   }
@@ -197,23 +197,23 @@ TEST(SorimathRowSearch, DoesNotStartOnRowsThatAreNotUniformAndSaysWhy) {
   Driver d;
   d.typeTable("B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C4 / B1 A0 E7114 D106 C7");
   d.click(verifyAt);
-  ASSERT_EQ(d.state.good, 2);
+  ASSERT_EQ(d.state.good, Verdict::incompatible);
   d.state.potBaseLines[4][1] = "C3";
-  d.state.headings = 1;
+  d.state.headings = true;
   d.click(searchAt);
-  EXPECT_EQ(d.state.doSearch, 0);
+  EXPECT_FALSE(d.state.doSearch);
   EXPECT_FALSE(searchRuns(d.state));
-  EXPECT_EQ(d.state.warning, rowSearchRowsInvalid);
-  EXPECT_EQ(d.state.good, 2);
+  EXPECT_EQ(d.state.warning, Warning::rowSearchRowsInvalid);
+  EXPECT_EQ(d.state.good, Verdict::incompatible);
   EXPECT_EQ(d.state.potBaseLines[4][1], "C3");
-  EXPECT_EQ(d.state.headings, 1);
+  EXPECT_TRUE(d.state.headings);
   // Typing clears the message; without the repeated row it starts.
   d.erase(2, 0);
-  EXPECT_EQ(d.state.warning, 0);
+  EXPECT_EQ(d.state.warning, Warning::none);
   for (int c = 1; c < 5; ++c) d.erase(2, c);
   d.click(searchAt);
   EXPECT_EQ(d.state.shownSearch, SearchKind::row);
-  EXPECT_EQ(d.state.warning, 0);
+  EXPECT_EQ(d.state.warning, Warning::none);
 }
 
 TEST(SorimathRowSearch, DoesNotStartOnAFullTable) {
@@ -222,14 +222,14 @@ TEST(SorimathRowSearch, DoesNotStartOnAFullTable) {
   d.state.potBaseLines[0][0] = "A0";
   d.click(searchAt);
   d.pass();
-  EXPECT_EQ(d.state.doSearch, 0);
+  EXPECT_FALSE(d.state.doSearch);
   EXPECT_FALSE(searchRuns(d.state));
-  EXPECT_EQ(d.state.hyperDone, 0);
-  EXPECT_EQ(d.state.warning, 0);
-  EXPECT_EQ(d.state.good, 0);
+  EXPECT_FALSE(d.state.hyperDone);
+  EXPECT_EQ(d.state.warning, Warning::none);
+  EXPECT_EQ(d.state.good, Verdict::none);
   EXPECT_EQ(d.state.potBaseLines[0][0], "A0");
   d.click(verifyAt);
-  EXPECT_EQ(d.state.hyperDone, 1);
+  EXPECT_TRUE(d.state.hyperDone);
 }
 
 TEST(SorimathScans, RefuseToStartWithTheReasonShown) {
@@ -240,16 +240,16 @@ TEST(SorimathScans, RefuseToStartWithTheReasonShown) {
     int emptyColumn;   // of the last row, -1 none
     bool sameFirstRows;  // row 1 repeats row 0: the rows above are not uniform
     CanvasPoint button;
-    int warning;
+    Warning warning;
   } cases[] = {
-      {"D scan, last row lacks its E", 4, 4, false, scanDAt, 5},
-      {"D scan, last row complete", 4, -1, false, scanDAt, 5},
-      {"D scan, rows above not uniform", 3, 2, true, scanDAt, 7},
-      {"E scan, last row lacks its D", 4, 3, false, scanEAt, 6},
-      {"E scan, rows above not uniform", 4, 4, true, scanEAt, 8},
-      {"E group, last row lacks its D", 4, 3, false, eGroupAt, 9},
-      {"E group, rows above not uniform", 4, 4, true, eGroupAt, 10},
-      {"E group, five E lines above", 16, 4, false, eGroupAt, 11},
+      {"D scan, last row lacks its E", 4, 4, false, scanDAt, Warning::dScanNeedsRow},
+      {"D scan, last row complete", 4, -1, false, scanDAt, Warning::dScanNeedsRow},
+      {"D scan, rows above not uniform", 3, 2, true, scanDAt, Warning::dScanRowsAboveInvalid},
+      {"E scan, last row lacks its D", 4, 3, false, scanEAt, Warning::eScanNeedsRow},
+      {"E scan, rows above not uniform", 4, 4, true, scanEAt, Warning::eScanRowsAboveInvalid},
+      {"E group, last row lacks its D", 4, 3, false, eGroupAt, Warning::eGroupNeedsRow},
+      {"E group, rows above not uniform", 4, 4, true, eGroupAt, Warning::eGroupRowsAboveInvalid},
+      {"E group, five E lines above", 16, 4, false, eGroupAt, Warning::eGroupColumnFull},
   };
   for (const auto& c : cases) {
     Driver d;
@@ -264,11 +264,11 @@ TEST(SorimathScans, RefuseToStartWithTheReasonShown) {
     d.state.potBaseLines[2][3] = "E9";  // a refused scan keeps the list
     d.click(c.button);
     EXPECT_EQ(d.state.warning, c.warning) << c.name;
-    EXPECT_EQ(d.state.good, 0) << c.name;
+    EXPECT_EQ(d.state.good, Verdict::none) << c.name;
     EXPECT_EQ(d.state.scand + d.state.scane + d.state.eSet, 0) << c.name;
     EXPECT_FALSE(searchRuns(d.state)) << c.name;
     // A refused scan keeps the list; the E group refuses a full column after clearing it.
-    EXPECT_EQ(d.state.potBaseLines[2][3], c.warning == 11 ? "-" : "E9") << c.name;
+    EXPECT_EQ(d.state.potBaseLines[2][3], c.warning == Warning::eGroupColumnFull ? "-" : "E9") << c.name;
   }
 }
 
@@ -287,7 +287,7 @@ TEST(SorimathSearches, StopAtOnceOnAKeyASecondClickOrAnotherControl) {
     d.typeValidRows(24);  // below 24 rows hits are rare: the search runs on and on
     const TypedTable before(d.state);
     d.click(searchAt);
-    ASSERT_EQ(d.state.doSearch, 1) << stop.name;
+    ASSERT_TRUE(d.state.doSearch) << stop.name;
     // The line under the label counts the tries (a generous deadline: the machine may be busy).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (d.state.searchTried == 0 && std::chrono::steady_clock::now() < deadline) {
@@ -302,7 +302,7 @@ TEST(SorimathSearches, StopAtOnceOnAKeyASecondClickOrAnotherControl) {
     } else {
       d.click(stop.button);
     }
-    EXPECT_EQ(d.state.doSearch, 0) << stop.name;
+    EXPECT_FALSE(d.state.doSearch) << stop.name;
     EXPECT_FALSE(d.state.searchThread->running()) << stop.name;
     EXPECT_TRUE(TypedTable(d.state) == before) << stop.name;
     if (stop.startsAnother) continue;

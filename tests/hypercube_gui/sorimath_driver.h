@@ -3,6 +3,7 @@
 // Drives Sorimath's state as a person would: pointing at canvas positions,
 // clicking, typing into table cells, one controller pass after each action.
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "hypercube/gui/searches.h"
 #include "hypercube/gui/sorimath_state.h"
 #include "tests/hypercube/fixtures.h"
+#include "toolkit/open_file.h"
+#include "toolkit/pointer.h"
+#include "toolkit/save_file.h"
+#include "toolkit/services.h"
 
 namespace sorimath::testing {
 
@@ -43,12 +48,36 @@ inline std::vector<std::vector<std::string>> rowsOf(const std::string& table) {
   return rows;
 }
 
+// The dialogs of a driver that was given none: they cancel and count how often they ran.
+class CancellingSaveDialog : public toolkit::SaveDialog {
+ public:
+  int opened = 0;
+  std::optional<std::string> choosePath(toolkit::SaveRequest const&) override {
+    ++opened;
+    return std::nullopt;
+  }
+  bool confirmReplace(std::string const&) override { return false; }
+};
+class CancellingOpenDialog : public toolkit::OpenDialog {
+ public:
+  int opened = 0;
+  std::optional<std::string> choosePath(toolkit::OpenRequest const&) override {
+    ++opened;
+    return std::nullopt;
+  }
+};
+
 class Driver {
  public:
   SorimathState state;
   double now = 0;
+  // The dialogs SAVE and OPEN run; a test points them at its scripted ones.
+  CancellingSaveDialog cancelSave;
+  CancellingOpenDialog cancelOpen;
+  toolkit::SaveDialog* saveDialog = &cancelSave;
+  toolkit::OpenDialog* openDialog = &cancelOpen;
 
-  PassResult pass() { return controllerPass(state, now); }
+  toolkit::PassOutcome pass() { return controllerPass(state, now, toolkit::Services{*saveDialog, *openDialog}); }
 
   // Passes until the running search has ended by itself and its results are in
   // the list (a generous deadline: the machine may be busy). False when it is
@@ -63,20 +92,38 @@ class Driver {
     return true;
   }
 
-  // The mouse moves to a canvas point (a 1024 x 640 window: window y = 640 - y).
-  void point(CanvasPoint at) { posit(state, at.x, 640 - at.y, 1024, 640); }
+  // The mouse moves to a canvas point (a 1024 x 640 window: window y = 640 - y), as the
+  // shell records it.
+  void point(CanvasPoint at) { moveWindowPixel(at.x, 640 - at.y, 1024, 640); }
+  void moveWindowPixel(int x, int y, int width, int height) {
+    toolkit::moveTo(state.pointer, x, y, width, height);
+    pointed(state);
+  }
 
-  PassResult click(CanvasPoint at) {
+  // A button goes down or up, as the shell records it.
+  void press() {
+    button(state, true);
+    toolkit::press(state.pointer);
+  }
+  void release() {
+    button(state, false);
+    toolkit::release(state.pointer);
+  }
+
+  toolkit::PassOutcome click(CanvasPoint at) {
     point(at);
-    mouse(state, true);
-    mouse(state, false);
+    press();
+    release();
     return pass();
   }
 
+  // A key typed where the mouse is, recorded for the next pass.
+  void key(unsigned char typed) { toolkit::type(state.pointer, typed); }
+
   // Keys typed with the mouse where it is, one pass each.
   void type(const std::string& keys) {
-    for (char key : keys) {
-      keyboard(state, static_cast<unsigned char>(key));
+    for (char typed : keys) {
+      key(static_cast<unsigned char>(typed));
       pass();
     }
   }
