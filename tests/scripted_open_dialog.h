@@ -1,6 +1,6 @@
 #pragma once
-// Answers the Open dialog from a script and records what it was asked; installed for
-// the lifetime of the object.
+// Answers the Open dialog from a script and records what it was asked; a test hands it
+// to the controller in the Services record.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +14,7 @@ class ScriptedOpenDialog : public toolkit::OpenDialog {
   std::optional<std::string> answer;
   std::vector<toolkit::OpenRequest> requests;
 
-  ScriptedOpenDialog() { toolkit::setOpenDialog(this); }
-  ~ScriptedOpenDialog() override { toolkit::setOpenDialog(nullptr); }
+  ScriptedOpenDialog() = default;
   ScriptedOpenDialog(const ScriptedOpenDialog&) = delete;
   ScriptedOpenDialog& operator=(const ScriptedOpenDialog&) = delete;
 

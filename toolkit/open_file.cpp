@@ -10,8 +10,6 @@ namespace toolkit {
 
 namespace {
 
-OpenDialog* installedDialog = nullptr;
-
 OpenResult failure(std::string const& path, std::string const& why) {
   std::fprintf(stderr, "Open failed: %s: %s\n", path.c_str(), why.c_str());
   return {OpenOutcome::failed, std::filesystem::path(path).filename().string() + ": " + why};
@@ -32,12 +30,5 @@ OpenResult openFile(OpenDialog& dialog, OpenRequest const& request, FileReader c
   if (!chosen || chosen->empty()) return {OpenOutcome::cancelled, ""};
   return openPath(*chosen, reader);
 }
-
-OpenResult openFile(char const* programName, char const* title, FileReader const& reader) {
-  if (installedDialog == nullptr) return failure(title, "no Open dialog is available");
-  return openFile(*installedDialog, OpenRequest{programName, title}, reader);
-}
-
-void setOpenDialog(OpenDialog* dialog) { installedDialog = dialog; }
 
 }  // namespace toolkit

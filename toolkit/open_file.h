@@ -42,8 +42,5 @@ struct OpenResult {
 OpenResult openPath(std::string const& path, FileReader const& reader);
 // Runs the dialog, then openPath on the chosen file.
 OpenResult openFile(OpenDialog& dialog, OpenRequest const& request, FileReader const& reader);
-// The program-facing form: uses the dialog installed with setOpenDialog.
-OpenResult openFile(char const* programName, char const* title, FileReader const& reader);
-void setOpenDialog(OpenDialog* dialog);
 
 }  // namespace toolkit

@@ -1,8 +1,8 @@
 #pragma once
 // What the input callbacks record for the controller's next pass: where the mouse is on
-// the canvas, what its buttons did, what it holds, and the keys typed. The programs read
-// it; only the shell's callbacks write it (the program names the item under the mouse
-// that a press may take hold of).
+// the canvas, what its buttons did, what it holds, and the keys typed. The shell's
+// callbacks record the events; the program names the item under the mouse that a press
+// may take hold of, and follows a held item that changes place while it is dragged.
 #include <vector>
 
 namespace toolkit {

@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-SaveDialog* installedDialog = nullptr;
 std::string latestFailure;
 
 void reportFailure(std::string const& path, std::string const& why) {
@@ -170,17 +169,6 @@ SaveOutcome saveFile(SaveDialog& dialog, SaveRequest const& request, FileWriter 
     if (path != *chosen && fs::exists(path) && !dialog.confirmReplace(path)) continue;
     return writeFileReplacing(path, writer) ? SaveOutcome::saved : SaveOutcome::failed;
   }
-}
-
-void setSaveDialog(SaveDialog* dialog) { installedDialog = dialog; }
-
-SaveOutcome saveFile(char const* programName, char const* title, char const* defaultFileName,
-                     FileWriter const& writer) {
-  if (installedDialog == nullptr) {
-    reportFailure(defaultFileName, "no Save dialog is available");
-    return SaveOutcome::failed;
-  }
-  return saveFile(*installedDialog, SaveRequest{programName, title, defaultFileName}, writer);
 }
 
 std::string notSavedNotice() { return "Not saved: " + latestFailure; }

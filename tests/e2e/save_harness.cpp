@@ -27,7 +27,7 @@ void idle() {
   if (!savePending) return;
   savePending = false;
   int const number = ++saves;
-  auto const outcome = toolkit::saveFile("Harness", "Save Harness Results", "harness.txt",
+  auto const outcome = toolkit::saveFile(dialog, {"Harness", "Save Harness Results", "harness.txt"},
                                          [number](std::ofstream& out) {
                                            out << "save " << number << "\r\n" << "second line\r\n";
                                          });
@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
   glutInitWindowPosition(0, 0);
   glutInitWindowSize(1024, 640);
   glutCreateWindow("save harness");
-  toolkit::setSaveDialog(&dialog);
   glutDisplayFunc(display);
   glutMouseFunc(mouse);
   glutKeyboardFunc(keyboard);

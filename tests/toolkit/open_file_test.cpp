@@ -56,19 +56,16 @@ TEST(OpenFile, TheDialogIsAskedAndCancelReadsNothing) {
     ++reads;
     return std::string();
   };
-  {
-    testing_files::ScriptedOpenDialog dialog;
-    EXPECT_EQ(openFile("Prog", "Open Thing", reader).outcome, OpenOutcome::cancelled);
-    ASSERT_EQ(dialog.requests.size(), 1u);
-    EXPECT_EQ(dialog.requests[0].programName, "Prog");
-    EXPECT_EQ(dialog.requests[0].title, "Open Thing");
-    EXPECT_EQ(reads, 0);
-    dialog.answer = writeFile("open_chosen.txt", "x\n");
-    EXPECT_EQ(openFile("Prog", "Open Thing", reader).outcome, OpenOutcome::opened);
-    EXPECT_EQ(reads, 1);
-  }
-  // Without a dialog nothing can be chosen.
-  EXPECT_EQ(openFile("Prog", "Open Thing", reader).outcome, OpenOutcome::failed);
+  testing_files::ScriptedOpenDialog dialog;
+  const OpenRequest request{"Prog", "Open Thing"};
+  EXPECT_EQ(openFile(dialog, request, reader).outcome, OpenOutcome::cancelled);
+  ASSERT_EQ(dialog.requests.size(), 1u);
+  EXPECT_EQ(dialog.requests[0].programName, "Prog");
+  EXPECT_EQ(dialog.requests[0].title, "Open Thing");
+  EXPECT_EQ(reads, 0);
+  dialog.answer = writeFile("open_chosen.txt", "x\n");
+  EXPECT_EQ(openFile(dialog, request, reader).outcome, OpenOutcome::opened);
+  EXPECT_EQ(reads, 1);
 }
 
 }  // namespace

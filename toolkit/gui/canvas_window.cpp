@@ -2,51 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#include <cstdlib>
-
-#include "toolkit/gui/queued_input.h"
-
 namespace toolkit {
-
-namespace {
-
-CanvasCallbacks program{};
-long releases = 0;
-long releasesAtPass = 0;
-
-// One controller pass; when nothing moves by itself afterwards, the passes stop until
-// input wakes them (the pass has already asked for the frame that shows its result).
-void idle() {
-  releasesAtPass = releases;
-  program.idle();
-  if (program.busy != nullptr && !program.busy()) glutIdleFunc(nullptr);
-}
-
-void wake() { glutIdleFunc(idle); }
-
-void visibility(int state) {
-  if (state == GLUT_VISIBLE) wake();
-}
-
-void keyboard(unsigned char key, int, int) {
-  if (keysHeldFromDialog()) return;  // a repeat of the key that closed a dialog
-  if (program.keyboard(key)) std::exit(0);
-  glutPostRedisplay();
-  wake();
-}
-
-void mouse(int, int state, int, int) {
-  if (state != GLUT_DOWN) ++releases;
-  program.mouse(state == GLUT_DOWN);
-  wake();
-}
-
-void posit(int x, int y) {
-  program.posit(x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-  wake();
-}
-
-}  // namespace
 
 void openCanvasWindow(int& argc, char** argv, char const* title) {
   glutInit(&argc, argv);
@@ -76,21 +32,6 @@ void canvasProjection(int width, int height) {
   glLoadIdentity();
   glOrtho(0, 1024, 0, 640, -1000, 1000);
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-}
-
-long releasesBeforeLastPass() { return releasesAtPass; }
-
-void runCanvasProgram(CanvasCallbacks const& callbacks) {
-  program = callbacks;
-  glutReshapeFunc(program.reshape);
-  glutDisplayFunc(program.display);
-  glutVisibilityFunc(visibility);
-  glutKeyboardFunc(keyboard);
-  glutMouseFunc(mouse);
-  glutMotionFunc(posit);
-  glutPassiveMotionFunc(posit);
-  glutMainLoop();
-  std::exit(0);
 }
 
 }  // namespace toolkit

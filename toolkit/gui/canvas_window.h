@@ -15,24 +15,4 @@ void ensureCanvasWindow(char const* title);
 // canvas (x 0..1024, y 0..640, z -1000..1000), so the canvas stretches with the window.
 void canvasProjection(int width, int height);
 
-// The program's side of the GLUT callbacks. The input ones only record.
-struct CanvasCallbacks {
-  void (*display)();
-  void (*idle)();                            // registered once the window is visible
-  bool (*keyboard)(unsigned char key);       // true: end the program at once, status 0
-  void (*mouse)(bool down);                  // a press or a release, any button
-  void (*posit)(int x, int y, int windowWidth, int windowHeight);  // motion, with or without a button
-  void (*reshape)(int width, int height) = canvasProjection;
-  // True while the window changes by itself (an animation, a spin, a scan or search
-  // step, a blinking label): passes and frames keep coming. Otherwise the program
-  // sleeps in the main loop until input arrives. Null: always busy.
-  bool (*busy)() = nullptr;
-};
-
-// Registers the callbacks and runs the GLUT main loop, which never returns.
-[[noreturn]] void runCanvasProgram(CanvasCallbacks const& callbacks);
-
-// The mouse releases handed to the program before its latest idle pass began.
-long releasesBeforeLastPass();
-
 }  // namespace toolkit

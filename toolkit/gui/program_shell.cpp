@@ -6,6 +6,7 @@
 
 #include "toolkit/clock.h"
 #include "toolkit/gui/canvas_window.h"
+#include "toolkit/gui/queued_input.h"
 #include "toolkit/gui/text_log.h"
 
 namespace toolkit {
@@ -13,6 +14,8 @@ namespace toolkit {
 namespace {
 
 Program shown;
+long releases = 0;
+long releasesAtPass = 0;
 
 [[noreturn]] void endProgram() {
   if (shown.atExit) shown.atExit();
@@ -30,44 +33,61 @@ void display() {
   endTextLogFrame(status);
 }
 
+// One controller pass; when nothing moves by itself afterwards, the passes stop until
+// input wakes them (the pass has already asked for the frame that shows its result).
 void idle() {
+  releasesAtPass = releases;
   if (shown.pass(getTime()) == PassOutcome::quit) endProgram();
   glutPostRedisplay();
+  if (shown.busy && !shown.busy()) glutIdleFunc(nullptr);
 }
 
-bool busy() { return !shown.busy || shown.busy(); }
+void wake() { glutIdleFunc(idle); }
 
-bool keyboard(unsigned char key) {
+void visibility(int state) {
+  if (state == GLUT_VISIBLE) wake();
+}
+
+void keyboard(unsigned char key, int, int) {
+  if (keysHeldFromDialog()) return;  // a repeat of the key that closed a dialog
   if (key == 27) endProgram();
   type(*shown.pointer, key);
-  return false;
+  glutPostRedisplay();
+  wake();
 }
 
-void mouse(bool down) {
+void mouse(int, int state, int, int) {
+  bool const down = state == GLUT_DOWN;
+  if (!down) ++releases;
   if (shown.button) shown.button(down);
   if (down)
     press(*shown.pointer);
   else
     release(*shown.pointer);
+  wake();
 }
 
-void posit(int x, int y, int windowWidth, int windowHeight) {
-  moveTo(*shown.pointer, x, y, windowWidth, windowHeight);
+void motion(int x, int y) {
+  moveTo(*shown.pointer, x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
   if (shown.pointed) shown.pointed();
+  wake();
 }
 
 }  // namespace
 
+long releasesBeforeLastPass() { return releasesAtPass; }
+
 void runProgram(Program const& program) {
   shown = program;
-  CanvasCallbacks callbacks{};
-  callbacks.display = display;
-  callbacks.idle = idle;
-  callbacks.keyboard = keyboard;
-  callbacks.mouse = mouse;
-  callbacks.posit = posit;
-  callbacks.busy = busy;
-  runCanvasProgram(callbacks);
+  glutReshapeFunc(canvasProjection);
+  glutDisplayFunc(display);
+  glutVisibilityFunc(visibility);
+  glutKeyboardFunc(keyboard);
+  glutMouseFunc(mouse);
+  glutMotionFunc(motion);
+  glutPassiveMotionFunc(motion);
+  glutMainLoop();
+  std::exit(0);
 }
 
 }  // namespace toolkit

@@ -38,4 +38,7 @@ struct Program {
 // Registers the callbacks on the open canvas window and runs the main loop; never returns.
 [[noreturn]] void runProgram(Program const& program);
 
+// The mouse releases the program had recorded before its latest pass began.
+long releasesBeforeLastPass();
+
 }  // namespace toolkit

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "toolkit/gui/canvas_text.h"
-#include "toolkit/gui/canvas_window.h"
+#include "toolkit/gui/program_shell.h"
 
 namespace toolkit {
 
