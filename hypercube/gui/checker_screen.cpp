@@ -6,6 +6,7 @@
 #include "hypercube/gui/screen_parts.h"
 #include "hypercube/gui/sliders.h"
 #include "toolkit/gui/canvas_text.h"
+#include "toolkit/rectangles.h"
 
 namespace sorimath {
 namespace {
@@ -53,7 +54,10 @@ void lineCells(const SorimathState& state) {
 
 // The addition type under the mouse is outlined; elsewhere the selected one is boxed.
 void typeBox(const SorimathState& state) {
-  if (state.pointer.x >= 661 && state.pointer.x <= 770 && state.pointer.y >= 440 && state.pointer.y <= 582) {
+  // The list's area, edges included.
+  constexpr toolkit::rect typeList{660, 771, 583, 439, 0};
+  const toolkit::point mouse{static_cast<float>(state.pointer.x), static_cast<float>(state.pointer.y)};
+  if (toolkit::contains(typeList, mouse)) {
     outline(state.patternSelected);
     return;
   }
