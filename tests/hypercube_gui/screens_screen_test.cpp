@@ -80,7 +80,7 @@ class SorimathScreens : public ::testing::Test {
 const std::array<int, 3> yellowPixel{255, 255, 0}, greenPixel{0, 255, 0}, paleYellowPixel{255, 255, 217};
 
 TEST_F(SorimathScreens, EditScreenAtStartShowsTheEmptyTablesAndEveryControl) {
-  d.point(tableCell(2, 1));
+  d.moveTo(tableCell(2, 1));
   frame();
   expectText("5-D HYPERCUBE", 512, 610, h18);
   expectText("DIMENSIONAL BASE LINES", 317, 610, h18, toolkit::alignRight);
@@ -113,7 +113,7 @@ TEST_F(SorimathScreens, TypedTextsAndSingleLineListsWithoutHeadings) {
   d.typeInto(0, 0, "C");
   d.state.headings = true;
   d.state.potBaseLines[1][2] = "D17";
-  d.point(nowhere);
+  d.moveTo(nowhere);
   frame();
   EXPECT_EQ(textsAt(311, 501), std::vector<std::string>{"E1234"});
   EXPECT_EQ(textsAt(111, 561), std::vector<std::string>{"C"});
@@ -245,7 +245,7 @@ class SorimathCheckerScreen : public SorimathScreens {
 TEST_F(SorimathCheckerScreen, ShowsTheLineItsCoordinatesAndSum) {
   d.state.slide[0] = 31;
   d.click(additionType(1));  // "2-D diagonals", sub type "v +, w +"
-  d.point(nowhere);
+  d.moveTo(nowhere);
   d.pass();
   frame();
   expectText("5-D HYPERCUBE COMPLETED", 512, 610, h18);
@@ -283,10 +283,10 @@ TEST_F(SorimathCheckerScreen, ShowsTheLineItsCoordinatesAndSum) {
 }
 
 TEST_F(SorimathCheckerScreen, ADraggedKnobFollowsTheMouseInYellow) {
-  d.point({392, 460});
+  d.moveTo({392, 460});
   d.pass();
   d.press();
-  d.point({392, 300});
+  d.moveTo({392, 300});
   frame();
   EXPECT_EQ(d.state.slide[0], (469 - 300) / 12);
   EXPECT_EQ(pixel(386, 300), yellowPixel);
@@ -294,7 +294,7 @@ TEST_F(SorimathCheckerScreen, ADraggedKnobFollowsTheMouseInYellow) {
   // Over the types the hovered type is outlined instead of the box.
   d.release();
   d.pass();
-  d.point(additionType(3));
+  d.moveTo(additionType(3));
   frame();
   EXPECT_TRUE(lineThrough(700, 566 - 18 * 3, greenPixel));
   EXPECT_FALSE(lineThrough(700, 564, yellowPixel));
