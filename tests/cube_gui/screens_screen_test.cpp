@@ -3,61 +3,36 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "toolkit/gui/canvas_window.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/display.h"
 #include "cube/gui/window.h"
-#include "cube/gui/control_ids.h"
 #include "tests/cube_gui/controller_driver.h"
-#include "toolkit/gui/canvas_text.h"
+#include "tests/screen_support/screen_test.h"
 
 using cubegui_test::Driver;
 using toolkit::DrawnText;
 
 namespace {
 
-// Another screen test of this binary may already have opened the window.
-void ensureWindow() {
-  toolkit::ensureCanvasWindow("screens_screen_test");
-  dorvanta::setOpenGlState();
-  glMatrixMode(GL_MODELVIEW);
-}
-
-class CubeScreens : public ::testing::Test {
+class CubeScreens : public screen_testing::ScreenTest {
  protected:
   Driver d;
-  std::vector<DrawnText> drawn;
   dorvanta::SymbolLists symbols;
 
   void SetUp() override {
-    ensureWindow();
-    toolkit::setTextObserver([this](DrawnText const& t) { drawn.push_back(t); });
+    ScreenTest::SetUp();
+    dorvanta::setOpenGlState();
+    glMatrixMode(GL_MODELVIEW);
   }
-  void TearDown() override { toolkit::setTextObserver({}); }
 
   // One frame at the driver's clock; the texts of that frame only.
   void frame() {
     drawn.clear();
     dorvanta::displayFrame(d.state, d.now, symbols);
     glFinish();
-  }
-  std::vector<DrawnText> texts(const std::string& s) const {
-    std::vector<DrawnText> found;
-    std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(found),
-                 [&](DrawnText const& t) { return t.text == s; });
-    return found;
-  }
-  // The text s drawn at (x, y) in the font and colour given.
-  ::testing::AssertionResult drawnAt(const std::string& s, float x, float y, void* font,
-                                     const float* colour = nullptr) const {
-    for (DrawnText const& t : texts(s))
-      if (t.x == x && t.y == y && t.font == font &&
-          (colour == nullptr || std::equal(colour, colour + 4, t.colour)))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << s << "\" not drawn at " << x << "," << y;
   }
   // Counts the green pixels (an outline or number in greenPlus, smoothed) in a canvas box.
   static int greenPixels(int left, int bottom, int right, int top) {
