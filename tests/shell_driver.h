@@ -9,6 +9,7 @@
 // reading.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "tests/scripted_open_dialog.h"
 #include "tests/scripted_save_dialog.h"
@@ -108,7 +109,8 @@ class ShellDriver {
     }
   }
   // Move to (x, y), press and release there; the click has been acted on when this
-  // returns. Quit when a pass of the click ended the program.
+  // returns (when asked: by one pass after the release, which sees the move, the press
+  // and the release together). Quit when a pass of the click ended the program.
   toolkit::PassOutcome click(int x, int y) {
     int const quitsBefore = quits;
     moveTo(x, y);

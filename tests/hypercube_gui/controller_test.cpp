@@ -5,14 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <sstream>
 
 #include "hypercube/core/baselines.h"
 #include "hypercube/core/file.h"
 #include "hypercube/core/generator.h"
 #include "sorimath_driver.h"
-#include "toolkit/save_file.h"
 
 namespace sorimath::testing {
 namespace {

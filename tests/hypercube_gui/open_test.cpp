@@ -15,7 +15,6 @@
 #include "tests/hypercube_gui/sorimath_driver.h"
 #include "tests/saved_file_edits.h"
 #include "tests/scripted_open_dialog.h"
-#include "toolkit/save_file.h"
 
 namespace sorimath {
 namespace {

@@ -12,7 +12,6 @@
 #include "tesseract/core/conformations.h"
 #include "tesseract/core/file.h"
 #include "tesseract/gui/drags.h"
-#include "toolkit/save_file.h"
 
 namespace quelvarin {
 namespace {

@@ -18,7 +18,6 @@
 #include "tests/tesseract/saved_tesseract_files.h"
 #include "tests/tesseract_gui/completed_fixture.h"
 #include "tesseract/gui/grids.h"
-#include "toolkit/save_file.h"
 
 namespace quelvarin {
 namespace {
