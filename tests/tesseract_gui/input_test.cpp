@@ -11,11 +11,9 @@ namespace {
 
 TEST(QuelvarinInput, HoverTestsSeeTheCanvasPointOfAStretchedWindow) {
   testing::Driver d;
-  toolkit::moveTo(d.s().pointer, 2 * 625 + 1, 2 * (640 - 568), 2048, 1280);  // A0, window twice the canvas
-  pointed(d.s());
+  d.moveToWindow(2 * 625 + 1, 2 * (640 - 568), 2048, 1280);  // A0, window twice the canvas
   EXPECT_EQ(d.s().abcd, 1);
-  toolkit::moveTo(d.s().pointer, 2 * 643 + 1, 2 * (640 - 568), 2048, 1280);  // 643.5: on A0's right edge
-  pointed(d.s());
+  d.moveToWindow(2 * 643 + 1, 2 * (640 - 568), 2048, 1280);  // 643.5: on A0's right edge
   EXPECT_EQ(d.s().abcd, 0);
 }
 
