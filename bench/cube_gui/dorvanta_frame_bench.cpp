@@ -47,7 +47,7 @@ void finishCube(Driver& d) {
 void magicConstant(Driver& d) {
   finishCube(d);
   d.chooseFromList(3, 9);
-  d.moveTo({600, 100});
+  d.moveTo(600, 100);
 }
 
 void magicConstantThreeD(Driver& d) {
@@ -90,12 +90,12 @@ void addScreens() {
   framebench::addScreen("BaseLineEditorSquares", screen([](Driver& d) {
                           magicConstant(d);
                           d.chooseFromList(3, 11);
-                          d.moveTo({640, 560});  // the y position field
+                          d.moveTo(640, 560);  // the y position field
                         }));
   framebench::addScreen("BaseLineEditorThreeD", screen([](Driver& d) {
                           magicConstantThreeD(d);
                           d.chooseFromList(3, 11);
-                          d.moveTo({640, 560});
+                          d.moveTo(640, 560);
                         }));
 }
 

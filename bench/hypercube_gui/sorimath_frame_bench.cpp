@@ -28,14 +28,14 @@ void addScreens() {
   framebench::addScreen("EditScreenEmpty", screen([](Driver& d) { d.pass(); }));
   framebench::addScreen("EditScreenTyped", screen([](Driver& d) {
                           d.typeValidRows(25);
-                          d.point(nowhere);
+                          d.moveTo(nowhere);
                           d.pass();
                         }));
   framebench::addScreen("Checker", screen([](Driver& d) {
                           d.typeValidRows(25);
                           d.click(verifyAt);
                           d.click(additionType(1));
-                          d.point(nowhere);
+                          d.moveTo(nowhere);
                           d.pass();
                         }));
 }

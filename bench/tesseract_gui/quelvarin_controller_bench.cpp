@@ -28,7 +28,7 @@ void BM_ChoosingPass(benchmark::State& st) {
   Driver d;
   for (auto _ : st) {
     st.PauseTiming();
-    *d.state = *start->state;
+    d.state = start->state;
     int x, y;
     Driver::codeButton(d.firstOffered(), x, y);
     d.moveTo(x, y);
@@ -78,7 +78,7 @@ void BM_BackPass(benchmark::State& st) {
   Driver d;
   for (auto _ : st) {
     st.PauseTiming();
-    *d.state = *start->state;
+    d.state = start->state;
     d.moveTo(570, 607);
     d.press();
     d.release();
@@ -93,16 +93,16 @@ BENCHMARK(BM_BackPass)->Arg(8)->Arg(60)->Unit(benchmark::kMillisecond);
 void BM_CompletedPass(benchmark::State& st) {
   auto const start = builtTo(64);
   Driver d;
-  *d.state = *start->state;
+  d.state = start->state;
   int const what = static_cast<int>(st.range(0));
   if (what == 2) {
-    d.clickAt(925, 94);
+    d.click(925, 94);
     d.s().scantActive = d.s().scanpActive = 2;
   }
   for (auto _ : st) {
     if (what == 1) {
       st.PauseTiming();
-      *d.state = *start->state;
+      d.state = start->state;
       d.moveTo(940, 430);
       d.press();
       d.release();

@@ -48,7 +48,7 @@ void addScreens() {
                         }));
   framebench::addScreen("Checker", screen([](Driver& d) {
                           completed(d);
-                          d.clickAt(925, 94);  // MAGIC CONSTANT
+                          d.click(925, 94);  // MAGIC CONSTANT
                         }));
 }
 

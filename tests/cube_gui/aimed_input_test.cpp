@@ -51,7 +51,7 @@ std::vector<int> codes(const Driver& d) {
 void pressMoveRelease(Driver& d, Point from, Point to) {
   d.moveTo(from);
   d.press();
-  d.moveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
+  d.moveTo((from.x + to.x) / 2, (from.y + to.y) / 2);
   d.moveTo(to);
   d.release();
 }
@@ -80,9 +80,9 @@ TEST(CubeHiddenControls, ScanAreasAreNotLiveOverTheSquares) {
 
   d.chooseFromList(3, 9);  // "Big Cube": the buttons are drawn and act
   ASSERT_TRUE(d.state.control.bigCube);
-  d.click({110, 235});
+  d.click(110, 235);
   EXPECT_EQ(d.state.control.scantActive, 1);
-  d.click({110, 185});
+  d.click(110, 185);
   EXPECT_EQ(d.state.control.scanpActive, 1);
 }
 
@@ -147,7 +147,7 @@ TEST(CubeAimedRelease, OptionListClosesOnAClickOutsideItWithoutChangingTheSlot) 
   d.chooseFromList(2, 6);
   d.click(arraySlot(4));
   ASSERT_EQ(d.state.numbers.freezeelem, 16);
-  d.click({600, 300});
+  d.click(600, 300);
   EXPECT_EQ(d.state.numbers.freezeelem, 0);
   EXPECT_FALSE(d.state.control.popups);
   EXPECT_EQ(d.state.numbers.newCode[4], kUnchosen);
@@ -203,7 +203,7 @@ TEST(CubeAimedRelease, ReleasesEndingElsewhereOrEndingADragDoNothing) {
   ASSERT_EQ(d.state.control.freezeSymbol, 6);
   pressMoveRelease(d, {55, 405}, {110, 250});
   EXPECT_EQ(d.state.control.freezeSymbol, 6);
-  d.click({110, 250});  // a plain click on empty space still cancels
+  d.click(110, 250);  // a plain click on empty space still cancels
   EXPECT_EQ(d.state.control.freezeSymbol, 0);
 }
 

@@ -1,23 +1,29 @@
 #pragma once
-// Drives the cube program's controller as a person would: move the mouse,
-// press, release, type, one controller pass after each. The input is recorded
-// as the toolkit's shell records it, with the program's own hooks.
-#include <optional>
-#include <string>
-#include <vector>
-
+// Drives the cube program's controller as a person would (see tests/shell_driver.h): one
+// controller pass after every move, press, release and key.
 #include "cube/gui/controller.h"
 #include "cube/gui/input.h"
-#include "tests/scripted_open_dialog.h"
-#include "toolkit/pointer.h"
-#include "toolkit/save_file.h"
+#include "tests/shell_driver.h"
 
 namespace cubegui_test {
 
-// Canvas centres of the things the tests click.
-struct Point {
-  int x, y;
+// The program as the shell driver runs it.
+struct Dorvanta {
+  using State = dorvanta::DorvantaState;
+  using Services = dorvanta::Services;
+  static constexpr double startTime = 1000.0;
+  static void pointed(State& state) { dorvanta::pointed(state); }
+  static void button(State& state, bool down) { dorvanta::button(state, down); }
+  static toolkit::PassOutcome pass(State& state, double now, Services const& services) {
+    return dorvanta::controllerPass(state, now, services);
+  }
+  static Services services(toolkit::SaveDialog& save, toolkit::OpenDialog& open) {
+    return {{save, open, [] { return 0.0; }}, {}};
+  }
 };
+
+// Canvas centres of the things the tests click.
+using Point = shell_testing::CanvasPoint;
 inline Point menuItem(int item) {
   static const Point centres[12] = {{80, 614}, {80, 585}, {80, 556}, {80, 527},
                                     {80, 614}, {80, 585}, {80, 556}, {80, 528},
@@ -34,71 +40,24 @@ inline Point squaresCell(int x, int y, int z, int top) {
   return {28 + 256 * (z % 4) + 29 * x, top - 256 * (z / 4) - 29 * y};
 }
 
-// Answers the Save dialog from a script and records what it was asked.
-class ScriptedSaveDialog : public toolkit::SaveDialog {
+class Driver : public shell_testing::ShellDriver<Dorvanta> {
  public:
-  std::optional<std::string> answer;
-  std::vector<toolkit::SaveRequest> requests;
-  std::optional<std::string> choosePath(toolkit::SaveRequest const& request) override {
-    requests.push_back(request);
-    return answer;
-  }
-  bool confirmReplace(std::string const&) override { return true; }
-};
-
-class Driver {
- public:
-  dorvanta::DorvantaState state;
-  double now = 1000.0;
-  int quits = 0;            // passes that ended the program
   int pickName = -1;        // what the model picking answers for the face pairs / edge lines
   int pickSingleFace = -1;  // ... and for the single faces
-  ScriptedSaveDialog saveDialog;               // answers nothing (cancel) unless told
-  testing_files::ScriptedOpenDialog openDialog;
-  dorvanta::Services services{{saveDialog, openDialog, [] { return 0.0; }}, {}};
 
-  Driver() {
+  Driver() : ShellDriver(shell_testing::Passes::afterEachEvent) {
     services.pickSymbol = [this](int, int, dorvanta::PickGeometry geometry, double) {
       return geometry == dorvanta::PickGeometry::singleFaces ? pickSingleFace : pickName;
     };
   }
-  Driver(const Driver&) = delete;
-  Driver& operator=(const Driver&) = delete;
+  Driver(Driver&&) = delete;  // the picking names this driver
 
-  void pass() {
-    if (dorvanta::controllerPass(state, now, services) == toolkit::PassOutcome::quit) ++quits;
-  }
-  void moveTo(Point p) {
-    state.pointer.x = p.x;
-    state.pointer.y = p.y;
-    dorvanta::pointed(state);
-    pass();
-  }
-  void press() {
-    dorvanta::button(state, true);
-    toolkit::press(state.pointer);
-    pass();
-  }
-  void release() {
-    dorvanta::button(state, false);
-    toolkit::release(state.pointer);
-    pass();
-  }
-  void click(Point p) {
-    moveTo(p);
-    press();
-    release();
-  }
   // Press on a menu item, move to a list item, release there.
   void chooseFromList(int menu, int listItem) {
     moveTo(menuItem(menu));
     press();
     moveTo(menuItem(listItem));
     release();
-  }
-  void type(unsigned char key) {
-    toolkit::type(state.pointer, key);
-    pass();
   }
 };
 

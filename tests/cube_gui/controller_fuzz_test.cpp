@@ -18,6 +18,7 @@
 #include "cube/gui/motion.h"
 #include "cube/gui/number_reversal.h"
 #include "tests/fuzz_support.h"
+#include "tests/cube_gui/controller_driver.h"
 #include "tests/scripted_open_dialog.h"
 #include "toolkit/pointer.h"
 
@@ -140,16 +141,13 @@ class CubeProgram : public fuzz::CanvasProgram {
   bool input(const fuzz::Event& e) override {
     switch (e.kind) {
       case 'M':
-        toolkit::moveTo(state_.pointer, e.a, e.b, width, height);
-        dorvanta::pointed(state_);
+        shell_testing::recordMove<cubegui_test::Dorvanta>(state_, e.a, e.b, width, height);
         return true;
       case 'D':
-        dorvanta::button(state_, true);
-        toolkit::press(state_.pointer);
+        shell_testing::recordButton<cubegui_test::Dorvanta>(state_, true);
         return true;
       case 'U':
-        dorvanta::button(state_, false);
-        toolkit::release(state_.pointer);
+        shell_testing::recordButton<cubegui_test::Dorvanta>(state_, false);
         return true;
       case 'K':
         if (e.a == 27) return false;  // Escape ends the program

@@ -127,7 +127,7 @@ TEST(CubeController, BaseLineArrayOptionListsQuestionMarkAndReverse) {
 
   // The reverse button of the column axis reverses every column base line.
   int const before = d.state.numbers.newCode[1];
-  d.click({927, 560});
+  d.click(927, 560);
   EXPECT_EQ(d.state.numbers.newCode[1], cube::switchCode[before]);
   EXPECT_TRUE(holdsEveryNumberOnce(d.state.numbers.cubArray));
 }
@@ -146,7 +146,7 @@ TEST(CubeController, MenuEdgeCases) {
   d.moveTo(menuItem(2));
   d.press();
   EXPECT_EQ(d.state.control.startups, 1);
-  d.moveTo({160, 585});
+  d.moveTo(160, 585);
   EXPECT_EQ(d.state.control.startups, 0);
   d.release();
   EXPECT_EQ(d.state.control.buildMode, dorvanta::BuildMode::baseLines);
@@ -181,7 +181,7 @@ TEST(CubeController, AFailedSaveSaysSoOnScreenAndTheCubeStays) {
   d.click(menuItem(1));
   EXPECT_EQ(d.state.control.message, "Not saved: No such file or directory");
   EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
-  d.click({600, 300});  // closes the message only
+  d.click(600, 300);  // closes the message only
   EXPECT_TRUE(d.state.control.message.empty());
   EXPECT_EQ(d.state.control.stage, cube::Stage::baseLineEditor);
 }
@@ -194,7 +194,7 @@ TEST(CubeController, FinishedCubeResetNumberingAndSaveWithExactBytes) {
   d.type('4');  // the mouse is on no position field: nothing moves, the digit is used up
   EXPECT_EQ(d.state.numbers.xposition, 0);
   EXPECT_EQ(d.state.control.translator, 0);
-  d.moveTo({640, 580});  // the x position field
+  d.moveTo(640, 580);  // the x position field
   d.type('4');
   EXPECT_EQ(d.state.numbers.xposition, 3);
   EXPECT_EQ(d.state.numbers.cubArray[3], 0) << "the zero moved to x 3";

@@ -121,18 +121,18 @@ TEST(CubeTransformationsController, ViewChangeAndSlidersOfTheThreeDView) {
   EXPECT_TRUE(d.state.control.bigCube);
   EXPECT_TRUE(d.state.control.transform);
   EXPECT_EQ(d.state.control.starttimer, 2000);
-  d.moveTo({95 + 10, 411 - 4});
+  d.moveTo(95 + 10, 411 - 4);
   EXPECT_EQ(d.state.pointer.grabbable, 0) << "no sliders are drawn during the view change";
   d.state.control.transform = false;  // the display ends the view change
   d.state.control.cubeRotate = true;
   // On the sliders the zero follows them; elsewhere they follow the zero.
   d.state.control.yCheckSquare = 6;
-  d.moveTo({100, 300});
+  d.moveTo(100, 300);
   EXPECT_EQ(d.state.numbers.yposition, 6);
   EXPECT_EQ(shown(d, 0, 6, 0), 0);
-  d.moveTo({95 + 10, 411 - 18 * 6 - 4});  // on the y knob
+  d.moveTo(95 + 10, 411 - 18 * 6 - 4);  // on the y knob
   EXPECT_EQ(d.state.pointer.grabbable, dorvanta::grabs::knob(1));
-  d.moveTo({600, 300});
+  d.moveTo(600, 300);
   EXPECT_EQ(d.state.pointer.grabbable, 0);
 }
 
@@ -173,7 +173,7 @@ TEST(CubeReverseNumbers, LeavingTheButtonThrowsThePreviewAway) {
   d.moveTo(kReverseNumbers);
   for (int frame = 0; frame < 10; ++frame) dorvanta::advanceReversal(d.state, d.now + frame * 0.2);
   EXPECT_NE(d.state.numbers.numberArray[3], before[3]);
-  d.moveTo({600, 560});  // on no cell and no button
+  d.moveTo(600, 560);  // on no cell and no button
   dorvanta::advanceReversal(d.state, d.now + 5);
   EXPECT_EQ(d.state.animation.invCount, 0);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), d.state.numbers.numberArray));
@@ -207,21 +207,21 @@ TEST(CubeReverseNumbers, AZeroMovedDuringThePreviewLeavesAWholeReversal) {
 TEST(CubeBaseLineEditor, ReverseButtonsAndTypedZeroPosition) {
   Driver d;
   finishedExample(d, 11);
-  d.moveTo({527, 580});
+  d.moveTo(527, 580);
   EXPECT_EQ(d.state.control.reverse, 1);
   int const rowSlot = d.state.numbers.newCode[0];
-  d.click({527, 580});
+  d.click(527, 580);
   EXPECT_EQ(d.state.numbers.newCode[0], cube::switchCode[rowSlot]);
   EXPECT_EQ(shown(d, 0, 0, 0), 0) << "Reverse keeps the zero in place";
 
-  d.moveTo({640, 541});  // the z position field
+  d.moveTo(640, 541);  // the z position field
   EXPECT_EQ(d.state.control.translate, 3);
   d.type('9');  // not a typed value
   EXPECT_EQ(d.state.numbers.zposition, 0);
   d.type('6');
   EXPECT_EQ(d.state.numbers.zposition, 5);
   EXPECT_EQ(shown(d, 0, 0, 5), 0);
-  d.moveTo({250, 600});  // a column head: draggable
+  d.moveTo(250, 600);  // a column head: draggable
   EXPECT_EQ(d.state.control.handle, 1);
   EXPECT_EQ(d.state.pointer.grabbable, dorvanta::grabs::column(0));
 }
@@ -254,13 +254,13 @@ TEST(CubeMagicConstant, TimedAndFastScansOfTypesAndPositions) {
   Driver d;
   finishedExample(d, 9);
   EXPECT_EQ(d.state.numbers.additionSum, 2044);
-  d.click({215, 515});  // "cube diagonals"
+  d.click(215, 515);  // "cube diagonals"
   EXPECT_EQ(d.state.control.checkType, 4);
-  d.click({900, 555});  // its third sub type
+  d.click(900, 555);  // its third sub type
   EXPECT_EQ(d.state.control.orientationType, 2);
-  d.click({215, 595});  // "1-D lines": sub type 2 ("pillar") is still one of its sub types
+  d.click(215, 595);  // "1-D lines": sub type 2 ("pillar") is still one of its sub types
   EXPECT_EQ(d.state.control.orientationType, 2);
-  d.click({215, 575});  // two sub types only: back to the first
+  d.click(215, 575);  // two sub types only: back to the first
   EXPECT_EQ(d.state.control.orientationType, 0);
 
   // Timed type scan: the first step at once, then at most one every 2.5 seconds,

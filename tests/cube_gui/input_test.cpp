@@ -86,7 +86,7 @@ TEST(CubeInput, EachColumnRowAndKnobIsItsOwnGrabbableItem) {
 TEST(CubeInput, APressHoldsTheItemUnderItAndAMessageHoldsNothing) {
   Driver d;
   d.chooseFromList(2, 6);
-  d.moveTo({160, 560});
+  d.moveTo(160, 560);
   d.press();
   EXPECT_EQ(d.state.pointer.held, row(1));
   d.release();
@@ -95,7 +95,7 @@ TEST(CubeInput, APressHoldsTheItemUnderItAndAMessageHoldsNothing) {
 
   d.state.control.messageHeading = "The file could not be opened";
   d.state.control.message = "broken.txt: line 1: unknown code";
-  d.moveTo({236, 628});  // a column head under the message
+  d.moveTo(236, 628);  // a column head under the message
   EXPECT_EQ(d.state.pointer.grabbable, 0);
   d.press();
   EXPECT_EQ(d.state.pointer.held, 0);

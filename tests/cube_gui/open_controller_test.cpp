@@ -124,7 +124,7 @@ TEST(CubeOpen, CancelChangesNothingAndAnOpenListHidesOpen) {
   // With the "Restart" list open, the place of "Open" belongs to "Base Lines".
   d.moveTo(menuItem(2));
   d.press();
-  d.moveTo({40, 614});
+  d.moveTo(40, 614);
   EXPECT_EQ(d.state.control.startelem, 5);
   d.release();
   EXPECT_EQ(dialog.requests.size(), 1u);

@@ -4,26 +4,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
-#include "toolkit/gui/canvas_window.h"
 #include "cube/core/transform_state.h"
 #include "cube/core/vector2d.h"
 #include "cube/gui/cube_gl.h"
 #include "cube/gui/picking.h"
 #include "cube/gui/symbols.h"
+#include "tests/screen_support/screen_test.h"
+#include "toolkit/gui/canvas_window.h"
 
 namespace dorvanta {
 namespace {
 
-// Another screen test of this binary may already have opened the window.
-class GlutWindow : public ::testing::Environment {
- public:
-  void SetUp() override { toolkit::ensureCanvasWindow("picking_screen_test"); }
-};
-
-::testing::Environment* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
+class Picking : public screen_testing::ScreenTest {};
+class CubeGl : public screen_testing::ScreenTest {};
 
 int reshapeCalls = 0;
 
@@ -46,7 +43,7 @@ int pickAt(cube::quaternion orientation, const cube::vector& canvas, void (*draw
                     static_cast<int>(std::lround(canvas.y)), draw, size, canvasReshape);
 }
 
-TEST(Picking, FacesUnderTheMouseByPairAndAlone) {
+TEST_F(Picking, FacesUnderTheMouseByPairAndAlone) {
   const cube::quaternion rest;
   const cube::quaternion halfTurn(0, 0, 1, 0);  // the back of the cube in view
   const struct {
@@ -70,7 +67,7 @@ TEST(Picking, FacesUnderTheMouseByPairAndAlone) {
   EXPECT_EQ(pickAt(rest, onCanvas(rest, {60, 60, 0}), facePreSelector, 1), -1);  // beside the cube
 }
 
-TEST(Picking, EdgeLinesWithinTheSquareOfTwelve) {
+TEST_F(Picking, EdgeLinesWithinTheSquareOfTwelve) {
   const cube::quaternion rest;
   for (int k = 0; k < 6; ++k) {
     // A point on the line, well away from the centre where all lines meet.
@@ -100,7 +97,7 @@ void namedQuad(GLuint name, float z) {
   glPopName();
 }
 
-TEST(Picking, NearestRecordWinsTiesKeepTheEarlierAndNamelessOnesAreReported) {
+TEST_F(Picking, NearestRecordWinsTiesKeepTheEarlierAndNamelessOnesAreReported) {
   const cube::quaternion rest;
   const cube::vector centre{512, 572, 0};
   EXPECT_EQ(pickAt(rest, centre, [] { namedQuad(5, 0); namedQuad(6, 0); }, 1), 5);
@@ -114,7 +111,7 @@ TEST(Picking, NearestRecordWinsTiesKeepTheEarlierAndNamelessOnesAreReported) {
   EXPECT_EQ(picked, 11);
 }
 
-TEST(Picking, RestoresTheCanvasProjectionThroughReshape) {
+TEST_F(Picking, RestoresTheCanvasProjectionThroughReshape) {
   const int before = reshapeCalls;
   cube::quaternion unnormalised(2, 0, 0, 0);
   pickSymbol(unnormalised, 512, 572, faceSelector, 1, canvasReshape);
@@ -130,7 +127,7 @@ TEST(Picking, RestoresTheCanvasProjectionThroughReshape) {
   EXPECT_FLOAT_EQ(projection[12], -1);
 }
 
-TEST(CubeGl, LoadMatrixNormalisesAndMultipliesTheListedValues) {
+TEST_F(CubeGl, LoadMatrixNormalisesAndMultipliesTheListedValues) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   cube::quaternion q(1, 1, -1, 1);  // length 2
@@ -143,9 +140,10 @@ TEST(CubeGl, LoadMatrixNormalisesAndMultipliesTheListedValues) {
   glLoadIdentity();
 }
 
-class Pixels : public ::testing::Test {
+class Pixels : public screen_testing::ScreenTest {
  protected:
   void SetUp() override {
+    ScreenTest::SetUp();
     canvasReshape(1024, 640);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -154,21 +152,16 @@ class Pixels : public ::testing::Test {
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  static std::vector<int> rgb(int x, int y) {
-    unsigned char p[3];
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, p);
-    return {p[0], p[1], p[2]};
-  }
 };
 
 TEST_F(Pixels, SquaresOfTheSquaresView) {
   drawSquares(1);
-  const std::vector<int> pale{255, 255, 217}, white{255, 255, 255};
-  EXPECT_EQ(rgb(128, 384), pale);          // square 0, upper row
-  EXPECT_EQ(rgb(776 + 235, 8 + 5), pale);  // square 7, lower row
-  EXPECT_EQ(rgb(256, 384), white);         // between squares 0 and 1
-  EXPECT_EQ(rgb(128, 256), white);         // between the rows
-  EXPECT_EQ(rgb(4, 4), white);
+  const std::array<int, 3> pale{255, 255, 217}, white{255, 255, 255};
+  EXPECT_EQ(pixel(128, 384), pale);          // square 0, upper row
+  EXPECT_EQ(pixel(776 + 235, 8 + 5), pale);  // square 7, lower row
+  EXPECT_EQ(pixel(256, 384), white);         // between squares 0 and 1
+  EXPECT_EQ(pixel(128, 256), white);         // between the rows
+  EXPECT_EQ(pixel(4, 4), white);
 }
 
 TEST_F(Pixels, SymbolListsAreBuiltAndDrawnInBlack) {
@@ -185,11 +178,11 @@ TEST_F(Pixels, SymbolListsAreBuiltAndDrawnInBlack) {
   glCallList(static_cast<GLuint>(lists.clockwise));
   glCallList(static_cast<GLuint>(lists.counterclockwise));
   glCallList(static_cast<GLuint>(lists.centerPoint));
-  const std::vector<int> black{0, 0, 0}, white{255, 255, 255};
-  EXPECT_EQ(rgb(512 + 25, 320), black);  // inside the clockwise arrow head
-  EXPECT_EQ(rgb(512 - 25, 320), black);  // inside the counterclockwise one
-  EXPECT_EQ(rgb(512, 320), black);       // the centre point
-  EXPECT_EQ(rgb(512 + 10, 320 - 10), white);
+  const std::array<int, 3> black{0, 0, 0}, white{255, 255, 255};
+  EXPECT_EQ(pixel(512 + 25, 320), black);  // inside the clockwise arrow head
+  EXPECT_EQ(pixel(512 - 25, 320), black);  // inside the counterclockwise one
+  EXPECT_EQ(pixel(512, 320), black);       // the centre point
+  EXPECT_EQ(pixel(512 + 10, 320 - 10), white);
   float width = 0;
   glGetFloatv(GL_LINE_WIDTH, &width);
   EXPECT_EQ(width, 1);  // the lists leave the line width as they found it

@@ -3,61 +3,36 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "toolkit/gui/canvas_window.h"
+#include "cube/gui/control_ids.h"
 #include "cube/gui/display.h"
 #include "cube/gui/window.h"
-#include "cube/gui/control_ids.h"
 #include "tests/cube_gui/controller_driver.h"
-#include "toolkit/gui/canvas_text.h"
+#include "tests/screen_support/screen_test.h"
 
 using cubegui_test::Driver;
 using toolkit::DrawnText;
 
 namespace {
 
-// Another screen test of this binary may already have opened the window.
-void ensureWindow() {
-  toolkit::ensureCanvasWindow("screens_screen_test");
-  dorvanta::setOpenGlState();
-  glMatrixMode(GL_MODELVIEW);
-}
-
-class CubeScreens : public ::testing::Test {
+class CubeScreens : public screen_testing::ScreenTest {
  protected:
   Driver d;
-  std::vector<DrawnText> drawn;
   dorvanta::SymbolLists symbols;
 
   void SetUp() override {
-    ensureWindow();
-    toolkit::setTextObserver([this](DrawnText const& t) { drawn.push_back(t); });
+    ScreenTest::SetUp();
+    dorvanta::setOpenGlState();
+    glMatrixMode(GL_MODELVIEW);
   }
-  void TearDown() override { toolkit::setTextObserver({}); }
 
   // One frame at the driver's clock; the texts of that frame only.
   void frame() {
     drawn.clear();
     dorvanta::displayFrame(d.state, d.now, symbols);
     glFinish();
-  }
-  std::vector<DrawnText> texts(const std::string& s) const {
-    std::vector<DrawnText> found;
-    std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(found),
-                 [&](DrawnText const& t) { return t.text == s; });
-    return found;
-  }
-  // The text s drawn at (x, y) in the font and colour given.
-  ::testing::AssertionResult drawnAt(const std::string& s, float x, float y, void* font,
-                                     const float* colour = nullptr) const {
-    for (DrawnText const& t : texts(s))
-      if (t.x == x && t.y == y && t.font == font &&
-          (colour == nullptr || std::equal(colour, colour + 4, t.colour)))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << s << "\" not drawn at " << x << "," << y;
   }
   // Counts the green pixels (an outline or number in greenPlus, smoothed) in a canvas box.
   static int greenPixels(int left, int bottom, int right, int top) {
@@ -159,7 +134,7 @@ TEST_F(CubeScreens, FinishedScreensShowTheirPanels) {
   void* const h18 = GLUT_BITMAP_HELVETICA_18;
   void* const h12 = GLUT_BITMAP_HELVETICA_12;
   d.chooseFromList(3, 9);
-  d.moveTo({600, 100});
+  d.moveTo(600, 100);
   frame();
   EXPECT_TRUE(drawnAt("Save", 80, 610, h18, kYellow));
   EXPECT_TRUE(drawnAt("sum = 2044", 730, 620, h18));
@@ -187,7 +162,7 @@ TEST_F(CubeScreens, FinishedScreensShowTheirPanels) {
   EXPECT_TRUE(drawnAt("Coordinates of zero", 125, 450, h12));
 
   d.chooseFromList(3, 11);
-  d.moveTo({640, 560});  // the y position field
+  d.moveTo(640, 560);  // the y position field
   frame();
   EXPECT_TRUE(drawnAt("UNIQUE CUBE CONFORMATION", 832, 620, h12));
   EXPECT_TRUE(drawnAt("C3", 952, 580, h12));  // canonical base cube 9: C3 A0 B0
@@ -200,7 +175,7 @@ TEST_F(CubeScreens, DraggedColumnFollowsTheMouseAndSwapsWithItsNeighbour) {
   d.chooseFromList(2, 6);
   d.click(cubegui_test::arraySlot(6));
   d.click(cubegui_test::arrayOption(6, 0));  // A0 as the row of the third base cube
-  d.moveTo({395, 630});                      // the third column's head
+  d.moveTo(395, 630);                      // the third column's head
   EXPECT_EQ(d.state.pointer.grabbable, dorvanta::grabs::column(2));
   frame();
   EXPECT_TRUE(drawnAt("drag and drop", 160, 624, GLUT_BITMAP_HELVETICA_12));
@@ -227,7 +202,7 @@ TEST_F(CubeScreens, DraggedSliderMovesTheZeroOfTheThreeDView) {
   for (int i : {0, 3, 5, 8, 16, 24, 32, 35, 64}) d.click(cubegui_test::conformation(i));
   d.chooseFromList(3, 10);
   d.state.control.bigCube = true;
-  d.moveTo({105, 405});  // the y knob at value 0
+  d.moveTo(105, 405);  // the y knob at value 0
   ASSERT_EQ(d.state.pointer.grabbable, dorvanta::grabs::knob(1));
   d.press();
   ASSERT_EQ(d.state.pointer.held, dorvanta::grabs::knob(1));
@@ -243,7 +218,7 @@ TEST_F(CubeScreens, DraggedSliderMovesTheZeroOfTheThreeDView) {
     EXPECT_EQ(d.state.numbers.cubArray[8 * c.value], 0);
   }
   // Over the x knob the y knob is still the one held.
-  d.moveTo({55, 405});
+  d.moveTo(55, 405);
   frame();
   EXPECT_EQ(d.state.control.yCheckSquare, 0);
   EXPECT_EQ(d.state.control.xCheckSquare, 0);

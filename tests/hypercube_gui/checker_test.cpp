@@ -38,7 +38,7 @@ TEST_F(SorimathChecker, TypesScanOncePerSecondWhenSlowAndWrapAfterTheLastType) {
   d.now = 10.0;
   d.click(scanTypesAt);
   EXPECT_EQ(d.state.scantActive, 1);
-  d.point(nowhere);
+  d.moveTo(nowhere);
   EXPECT_EQ(d.state.subType, 1);  // the first slow step comes at once
   const struct {
     double now;
@@ -74,7 +74,7 @@ TEST_F(SorimathChecker, AfterEveryPassOfAFastTypeScanTheFigureBelongsToTheTypeSh
   d.click(scanTypesAt);
   d.click(scanTypesAt);
   ASSERT_EQ(d.state.scantActive, 2);
-  d.point(nowhere);
+  d.moveTo(nowhere);
   bool wrapped = false;
   for (int pass = 0; pass < 40; ++pass) {
     const int typeBefore = d.state.type;
@@ -110,7 +110,7 @@ TEST_F(SorimathChecker, PositionsScanLikeAnOdometer) {
   d.click(scanPositionsAt);
   d.click(scanPositionsAt);
   ASSERT_EQ(d.state.scanpActive, 2);
-  d.point(nowhere);
+  d.moveTo(nowhere);
   for (int i = 0; i < 30; ++i) d.pass();
   EXPECT_EQ(d.state.slide[0], 31);
   d.pass();
@@ -141,21 +141,21 @@ TEST_F(SorimathChecker, PositionsScanLikeAnOdometer) {
 TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
   Knob knobs[knobCount];
   // Grab the w knob (position 0: y 457 to 469) and drag it below its track.
-  d.point({392 + 50, 460});
+  d.moveTo({392 + 50, 460});
   d.pass();
   EXPECT_EQ(d.state.pointer.grabbable, positionKnob(1));
   d.press();
-  d.point({392 + 50, 40});
+  d.moveTo({392 + 50, 40});
   d.pass();
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.slide[1], 31);
   EXPECT_TRUE(knobs[1].dragged);
   EXPECT_FLOAT_EQ(knobs[1].y[1], 91);
   // Above the top of the track.
-  d.point({392 + 50, 600});
+  d.moveTo({392 + 50, 600});
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.slide[1], 0);
-  d.point({392 + 50, 469 - 12 * 9 - 5});
+  d.moveTo({392 + 50, 469 - 12 * 9 - 5});
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.slide[1], 9);
   d.release();
@@ -168,11 +168,11 @@ TEST_F(SorimathChecker, SlidersAreGrabbedAtTheirKnobAndFollowTheMouse) {
 
   // The sub-type slider: "2-D diagonals" sub type 17, then "1-D lines" keeps the last sub type.
   d.click(additionType(1));
-  d.point({653, 396});
+  d.moveTo({653, 396});
   d.pass();
   EXPECT_EQ(d.state.pointer.grabbable, subTypeKnob);
   d.press();
-  d.point({653, 396 - 16 * 17});
+  d.moveTo({653, 396 - 16 * 17});
   dragSliders(d.state, knobs);
   EXPECT_EQ(d.state.subType, 17);
   d.release();
@@ -199,18 +199,18 @@ TEST_F(SorimathChecker, EachKnobIsGrabbedOnItsBoxEdgesIncluded) {
     SCOPED_TRACE(k.knob);
     for (const CanvasPoint at : {CanvasPoint{k.left, k.bottom}, CanvasPoint{k.left + 20, k.bottom + 12},
                                  CanvasPoint{k.left + 10, k.bottom + 6}}) {
-      d.point(at);
+      d.moveTo(at);
       EXPECT_EQ(d.state.pointer.grabbable, k.knob) << at.x << "," << at.y;
     }
     for (const CanvasPoint at : {CanvasPoint{k.left - 1, k.bottom}, CanvasPoint{k.left + 21, k.bottom + 12},
                                  CanvasPoint{k.left, k.bottom - 1}, CanvasPoint{k.left + 20, k.bottom + 13}}) {
-      d.point(at);
+      d.moveTo(at);
       EXPECT_EQ(d.state.pointer.grabbable, 0) << at.x << "," << at.y;
     }
   }
   // Pressed there, the knob is held and follows the mouse; a scan moving the knob away
   // while it rests moves where it is grabbed.
-  d.point({392, 460});
+  d.moveTo({392, 460});
   d.press();
   EXPECT_EQ(d.state.pointer.held, positionKnob(0));
   d.release();
@@ -218,15 +218,15 @@ TEST_F(SorimathChecker, EachKnobIsGrabbedOnItsBoxEdgesIncluded) {
   d.state.slide[0] = 3;
   d.pass();
   EXPECT_EQ(d.state.pointer.grabbable, 0);
-  d.point({392, 460 - 36});
+  d.moveTo({392, 460 - 36});
   EXPECT_EQ(d.state.pointer.grabbable, positionKnob(0));
 }
 
 TEST_F(SorimathChecker, APressAwayFromEveryKnobGrabsNothing) {
-  d.point({392, 460});  // over the v knob ...
+  d.moveTo({392, 460});  // over the v knob ...
   d.pass();
   EXPECT_EQ(d.state.pointer.grabbable, positionKnob(0));
-  d.point(scanTypesAt);  // ... then away, and a press on "scan" "types"
+  d.moveTo(scanTypesAt);  // ... then away, and a press on "scan" "types"
   d.pass();
   d.press();
   Knob knobs[knobCount];

@@ -18,6 +18,7 @@
 #include "hypercube/gui/searches.h"
 #include "hypercube/gui/sliders.h"
 #include "tests/fuzz_support.h"
+#include "tests/hypercube_gui/sorimath_driver.h"
 #include "tests/hypercube/fixtures.h"
 #include "toolkit/open_file.h"
 #include "toolkit/pointer.h"
@@ -113,16 +114,13 @@ class SorimathProgram : public fuzz::CanvasProgram {
     switch (e.kind) {
       // As the program shell records them.
       case 'M':
-        toolkit::moveTo(state_->pointer, e.a, e.b, width, height);
-        sorimath::pointed(*state_);
+        shell_testing::recordMove<sorimath::testing::Sorimath>(*state_, e.a, e.b, width, height);
         return true;
       case 'D':
-        sorimath::button(*state_, true);
-        toolkit::press(state_->pointer);
+        shell_testing::recordButton<sorimath::testing::Sorimath>(*state_, true);
         return true;
       case 'U':
-        sorimath::button(*state_, false);
-        toolkit::release(state_->pointer);
+        shell_testing::recordButton<sorimath::testing::Sorimath>(*state_, false);
         return true;
       case 'K':
         if (e.a != 27) {

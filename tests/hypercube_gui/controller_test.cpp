@@ -5,14 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <sstream>
 
 #include "hypercube/core/baselines.h"
 #include "hypercube/core/file.h"
 #include "hypercube/core/generator.h"
 #include "sorimath_driver.h"
-#include "toolkit/save_file.h"
 
 namespace sorimath::testing {
 namespace {
@@ -85,20 +83,6 @@ TEST(SorimathVerify, TheCheckersControlsAreIgnoredOnTheEditScreen) {
   EXPECT_EQ(d.state.slide[0], 0);
 }
 
-// Answers the Save dialog with a fixed path, or cancels.
-class ScriptedSaveDialog : public toolkit::SaveDialog {
- public:
-  std::optional<std::string> answer;
-  toolkit::SaveRequest asked;
-  int opened = 0;
-  std::optional<std::string> choosePath(toolkit::SaveRequest const& request) override {
-    asked = request;
-    ++opened;
-    return answer;
-  }
-  bool confirmReplace(std::string const&) override { return true; }
-};
-
 std::string contentsOf(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -108,10 +92,9 @@ TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
   Driver d;
   EXPECT_EQ(d.click(exitAt), toolkit::PassOutcome::quit);
   d.typeValidRows(25);
-  ScriptedSaveDialog dialog;
-  d.saveDialog = &dialog;
+  testing_files::ScriptedSaveDialog& dialog = d.saveDialog;
   d.click(saveAt);  // the edit screen has no SAVE
-  EXPECT_EQ(dialog.opened, 0);
+  EXPECT_EQ(dialog.requests.size(), 0u);
   d.click(verifyAt);
   ASSERT_TRUE(d.state.hyperDone);
 
@@ -119,10 +102,10 @@ TEST(SorimathSave, SavesTheFinishedHypercubeAndExitQuitsOnEitherScreen) {
   std::filesystem::remove(path);
   dialog.answer = path.string();
   EXPECT_EQ(d.click(saveAt), toolkit::PassOutcome::carryOn);
-  EXPECT_EQ(dialog.opened, 1);
-  EXPECT_EQ(dialog.asked.programName, "Sorimath");
-  EXPECT_EQ(dialog.asked.title, "Save Hypercube");
-  EXPECT_EQ(dialog.asked.defaultFileName, "hypercubedrop.txt");
+  ASSERT_EQ(dialog.requests.size(), 1u);
+  EXPECT_EQ(dialog.requests[0].programName, "Sorimath");
+  EXPECT_EQ(dialog.requests[0].title, "Save Hypercube");
+  EXPECT_EQ(dialog.requests[0].defaultFileName, "hypercubedrop.txt");
   std::ostringstream expected;
   hypercube::writeCubeToFile(expected, d.state.showHypercube, d.state.alphaBaseLines);
   const std::string saved = contentsOf(path);
@@ -140,9 +123,7 @@ TEST(SorimathSave, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
   Driver d;
   d.typeValidRows(25);
   d.click(verifyAt);
-  ScriptedSaveDialog dialog;
-  dialog.answer = (std::filesystem::temp_directory_path() / "no such folder" / "h.txt").string();
-  d.saveDialog = &dialog;
+  d.saveDialog.answer = (std::filesystem::temp_directory_path() / "no such folder" / "h.txt").string();
   d.click(saveAt);
   EXPECT_EQ(d.state.message, "Not saved: No such file or directory");
   EXPECT_TRUE(d.state.hyperDone) << "the program goes on with the hypercube";

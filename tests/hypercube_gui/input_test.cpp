@@ -13,16 +13,16 @@ TEST(SorimathInput, TheMouseIsMappedToTheCanvasAndHitTestsEveryGrid) {
   Driver d;
   SorimathState& state = d.state;
   // A window twice the canvas size: pixel (236, 150) is canvas (118, 565), table cell (0, 0)...
-  d.moveWindowPixel(236, 150, 2048, 1280);
+  d.moveToWindow(236, 150, 2048, 1280);
   EXPECT_EQ(state.pointer.x, 118);
   EXPECT_EQ(state.pointer.y, 565);
   EXPECT_EQ(state.codeGridPos, 1);
   EXPECT_FLOAT_EQ(state.codeGridSelected.left, 87);
   EXPECT_FLOAT_EQ(state.codeGridSelected.z, 5);
   // ... cell (1, 2) has picked value 5 * 1 + 2 + 1, and the table's highlight is reset on leaving it.
-  d.moveWindowPixel(2 * 211, 2 * (640 - 545), 2048, 1280);
+  d.moveToWindow(2 * 211, 2 * (640 - 545), 2048, 1280);
   EXPECT_EQ(state.codeGridPos, 8);
-  d.moveWindowPixel(2 * 719 + 2, 2 * (640 - 560), 2048, 1280);
+  d.moveToWindow(2 * 719 + 2, 2 * (640 - 560), 2048, 1280);
   EXPECT_EQ(state.codeGridPos, 0);
   EXPECT_FLOAT_EQ(state.codeGridSelected.left, 0);
   EXPECT_EQ(state.potGridPos, 1);
@@ -38,11 +38,11 @@ TEST(SorimathInput, TheMouseIsMappedToTheCanvasAndHitTestsEveryGrid) {
                  {scanPositionsAt, &SorimathState::scanpPicked, 1},
                  {scanTypesAt, &SorimathState::scantPicked, 1}};
   for (const auto& button : buttons) {
-    d.point(button.at);
+    d.moveTo(button.at);
     EXPECT_EQ(state.*button.picked, button.value) << button.at.x << "," << button.at.y;
   }
   // A point on a cell's edge is outside it.
-  d.moveWindowPixel(87, 640 - 565, 1024, 640);
+  d.moveToWindow(87, 640 - 565, 1024, 640);
   EXPECT_EQ(state.codeGridPos, 0);
 }
 
@@ -129,8 +129,8 @@ TEST(SorimathKeyEntry, DeleteEmptiesTheCellAndKeysOutsideTheTableAreLost) {
   EXPECT_EQ(d.state.baseLines[0][0], 0);
   EXPECT_EQ(d.state.baseLineAlpha[0][0], 0);
   EXPECT_EQ(d.state.baseLineNumeric[0][0], 0);
-  d.point(nowhere);
-  d.key('B');
+  d.moveTo(nowhere);
+  d.type('B');
   EXPECT_TRUE(tableKeyTyped(d.state));
   d.pass();
   d.type("1");
@@ -142,12 +142,12 @@ TEST(SorimathKeyEntry, DeleteEmptiesTheCellAndKeysOutsideTheTableAreLost) {
 
 TEST(SorimathKeyEntry, KeysTypedBetweenTwoPassesAllReachTheCellsTheyWereTypedAt) {
   Driver d;
-  d.point(tableCell(0, 0));
-  d.key('C');
-  d.key('5');
-  d.point(tableCell(0, 1));
-  d.key('a');
-  d.point(nowhere);  // the mouse has left the table before the pass
+  d.moveTo(tableCell(0, 0));
+  d.type('C');
+  d.type('5');
+  d.moveTo(tableCell(0, 1));
+  d.type('a');
+  d.moveTo(nowhere);  // the mouse has left the table before the pass
   d.pass();
   EXPECT_EQ(d.state.alphaBaseLines[0][0], "C5");
   EXPECT_EQ(d.state.alphaBaseLines[0][1], "A0");

@@ -15,7 +15,6 @@
 #include "tests/hypercube_gui/sorimath_driver.h"
 #include "tests/saved_file_edits.h"
 #include "tests/scripted_open_dialog.h"
-#include "toolkit/save_file.h"
 
 namespace sorimath {
 namespace {
@@ -34,24 +33,16 @@ std::string writeFile(const std::string& name, const std::string& bytes) {
   return path;
 }
 
-class SaveTo : public toolkit::SaveDialog {
- public:
-  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_sorimath_resaved.txt";
-  std::optional<std::string> choosePath(toolkit::SaveRequest const&) override { return path; }
-  bool confirmReplace(std::string const&) override { return true; }
-};
-
 std::string savedThroughSave(Driver& d) {
-  SaveTo dialog;
-  std::remove(dialog.path.c_str());
-  toolkit::SaveDialog* const before = d.saveDialog;
-  d.saveDialog = &dialog;
+  std::string const path = ::testing::TempDir() + std::to_string(::getpid()) + "_sorimath_resaved.txt";
+  std::remove(path.c_str());
+  d.saveDialog.answer = path;
   d.click(testing::saveAt);
-  d.saveDialog = before;
-  std::ifstream in(dialog.path, std::ios::binary);
+  d.saveDialog.answer.reset();
+  std::ifstream in(path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
-  std::remove(dialog.path.c_str());
+  std::remove(path.c_str());
   return bytes.str();
 }
 
@@ -60,9 +51,8 @@ TEST(SorimathOpen, SavedHypercubesOpenVerifiedOnTheCheckerAndSaveTheSameBytes) {
     SCOPED_TRACE(saved.name);
     Driver d;
     d.typeInto(0, 0, "B1");  // something typed on the edit screen first
-    testing_files::ScriptedOpenDialog dialog;
+    testing_files::ScriptedOpenDialog& dialog = d.openDialog;
     dialog.answer = writeFile("sorimath_open.txt", saved.bytes);
-    d.openDialog = &dialog;
     d.click(openAt);
     ASSERT_EQ(dialog.requests.size(), 1u);
     EXPECT_EQ(dialog.requests[0].title, "Open Hypercube");
@@ -94,9 +84,8 @@ TEST(SorimathOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   const SorimathState before = d.state;
   auto lines = testing_files::linesOf(hypercube::testing::savedHypercubeFiles()[0].bytes);
   lines[39] = "3.  C7 B1 D17 A0 D5 ";
-  testing_files::ScriptedOpenDialog dialog;
+  testing_files::ScriptedOpenDialog& dialog = d.openDialog;
   dialog.answer = writeFile("broken_hypercube.txt", testing_files::joined(lines));
-  d.openDialog = &dialog;
   d.click(openAt);
   EXPECT_EQ(d.state.message,
             "broken_hypercube.txt: line 40: row 3 needs one base line of each letter A, B, C, D and E");

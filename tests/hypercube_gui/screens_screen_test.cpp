@@ -9,31 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/gui/canvas_window.h"
 #include "hypercube/core/checker.h"
 #include "hypercube/gui/screen_parts.h"
 #include "sorimath_driver.h"
-#include "toolkit/gui/canvas_text.h"
+#include "tests/screen_support/screen_test.h"
 
 namespace sorimath::testing {
 namespace {
 
-class GlutWindow : public ::testing::Environment {
- public:
-  void SetUp() override { toolkit::ensureCanvasWindow("screens_screen_test"); }
-};
-
-::testing::Environment* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
-
-class SorimathScreens : public ::testing::Test {
+class SorimathScreens : public screen_testing::ScreenTest {
  protected:
-  std::vector<toolkit::DrawnText> drawn;
   Driver d;
-
-  void SetUp() override {
-    toolkit::setTextObserver([this](toolkit::DrawnText const& text) { drawn.push_back(text); });
-  }
-  void TearDown() override { toolkit::setTextObserver({}); }
 
   void frame() {
     drawn.clear();
@@ -41,35 +27,18 @@ class SorimathScreens : public ::testing::Test {
     glFinish();
   }
 
-  // The texts drawn at (x, y).
-  std::vector<std::string> textsAt(float x, float y) const {
-    std::vector<std::string> texts;
-    for (const auto& t : drawn) {
-      if (t.x == x && t.y == y) texts.push_back(t.text);
-    }
-    return texts;
-  }
-  const toolkit::DrawnText* find(const std::string& text) const {
-    for (const auto& t : drawn) {
-      if (t.text == text) return &t;
-    }
-    return nullptr;
-  }
+  // The first text drawn with this content is at (x, y), in `font`, aligned so, yellow.
   void expectText(const std::string& text, float x, float y, void* font,
                   toolkit::alignment align = toolkit::alignCenter) const {
-    const auto* t = find(text);
-    ASSERT_NE(t, nullptr) << text;
-    EXPECT_EQ(t->x, x) << text;
-    EXPECT_EQ(t->y, y) << text;
-    EXPECT_EQ(t->font, font) << text;
-    EXPECT_EQ(t->align, align) << text;
-    EXPECT_EQ((std::array<float, 4>{t->colour[0], t->colour[1], t->colour[2], t->colour[3]}),
+    const auto found = texts(text);
+    ASSERT_FALSE(found.empty()) << text;
+    const toolkit::DrawnText& t = found.front();
+    EXPECT_EQ(t.x, x) << text;
+    EXPECT_EQ(t.y, y) << text;
+    EXPECT_EQ(t.font, font) << text;
+    EXPECT_EQ(t.align, align) << text;
+    EXPECT_EQ((std::array<float, 4>{t.colour[0], t.colour[1], t.colour[2], t.colour[3]}),
               (std::array<float, 4>{1, 1, 0, 1})) << text;
-  }
-  static std::array<int, 3> pixel(int x, int y) {
-    unsigned char rgb[3];
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
-    return {rgb[0], rgb[1], rgb[2]};
   }
   // A line along a pixel edge lights the pixels on one side of it or the other.
   static bool lineThrough(int x, int y, std::array<int, 3> colour) {
@@ -80,7 +49,7 @@ class SorimathScreens : public ::testing::Test {
 const std::array<int, 3> yellowPixel{255, 255, 0}, greenPixel{0, 255, 0}, paleYellowPixel{255, 255, 217};
 
 TEST_F(SorimathScreens, EditScreenAtStartShowsTheEmptyTablesAndEveryControl) {
-  d.point(tableCell(2, 1));
+  d.moveTo(tableCell(2, 1));
   frame();
   expectText("5-D HYPERCUBE", 512, 610, h18);
   expectText("DIMENSIONAL BASE LINES", 317, 610, h18, toolkit::alignRight);
@@ -91,7 +60,7 @@ TEST_F(SorimathScreens, EditScreenAtStartShowsTheEmptyTablesAndEveryControl) {
   expectText("SCAN D'S", 512, 400, h18);
   expectText("SCAN E's", 512, 350, h18);
   expectText("E GROUP", 512, 300, h18);
-  EXPECT_EQ(find("SAVE"), nullptr);
+  EXPECT_TRUE(texts("SAVE").empty());
   // Headings and row numbers beside both tables; "-" in every candidate cell.
   EXPECT_EQ(textsAt(112, 582), std::vector<std::string>{"row"});
   EXPECT_EQ(textsAt(944, 582), std::vector<std::string>{"fifth"});
@@ -113,7 +82,7 @@ TEST_F(SorimathScreens, TypedTextsAndSingleLineListsWithoutHeadings) {
   d.typeInto(0, 0, "C");
   d.state.headings = true;
   d.state.potBaseLines[1][2] = "D17";
-  d.point(nowhere);
+  d.moveTo(nowhere);
   frame();
   EXPECT_EQ(textsAt(311, 501), std::vector<std::string>{"E1234"});
   EXPECT_EQ(textsAt(111, 561), std::vector<std::string>{"C"});
@@ -167,13 +136,13 @@ TEST_F(SorimathScreens, EditScreenMessages) {
     }
     // The control whose message is shown loses its label; VERIFY shows only with no result.
     const bool tableFault = among(c.warning, {W::firstRowIncomplete, W::partialRow, W::skippedRow, W::rowLacksLetter});
-    EXPECT_EQ(find("VERIFY") != nullptr, c.good == V::none && !tableFault) << c.first;
-    EXPECT_EQ(find("SCAN D'S") == nullptr, among(c.warning, {W::dScanNeedsRow, W::dScanRowsAboveInvalid})) << c.first;
-    EXPECT_EQ(find("SCAN E's") == nullptr, among(c.warning, {W::eScanNeedsRow, W::eScanRowsAboveInvalid})) << c.first;
-    EXPECT_EQ(find("E GROUP") == nullptr,
+    EXPECT_EQ(!texts("VERIFY").empty(), c.good == V::none && !tableFault) << c.first;
+    EXPECT_EQ(texts("SCAN D'S").empty(), among(c.warning, {W::dScanNeedsRow, W::dScanRowsAboveInvalid})) << c.first;
+    EXPECT_EQ(texts("SCAN E's").empty(), among(c.warning, {W::eScanNeedsRow, W::eScanRowsAboveInvalid})) << c.first;
+    EXPECT_EQ(texts("E GROUP").empty(),
               among(c.warning, {W::eGroupNeedsRow, W::eGroupRowsAboveInvalid, W::eGroupColumnFull, W::eGroupIncompatible}))
         << c.first;
-    EXPECT_EQ(find("SEARCH") == nullptr, c.warning == W::rowSearchRowsInvalid) << c.first;
+    EXPECT_EQ(texts("SEARCH").empty(), c.warning == W::rowSearchRowsInvalid) << c.first;
   }
 }
 
@@ -224,7 +193,7 @@ TEST_F(SorimathScreens, ProgressOfTheShownSearchSitsUnderItsLabel) {
   }
   d.state.shownSearch = SearchKind::none;
   frame();
-  EXPECT_EQ(find("found 2 in 1,234 tries"), nullptr);
+  EXPECT_TRUE(texts("found 2 in 1,234 tries").empty());
 }
 
 class SorimathCheckerScreen : public SorimathScreens {
@@ -245,7 +214,7 @@ class SorimathCheckerScreen : public SorimathScreens {
 TEST_F(SorimathCheckerScreen, ShowsTheLineItsCoordinatesAndSum) {
   d.state.slide[0] = 31;
   d.click(additionType(1));  // "2-D diagonals", sub type "v +, w +"
-  d.point(nowhere);
+  d.moveTo(nowhere);
   d.pass();
   frame();
   expectText("5-D HYPERCUBE COMPLETED", 512, 610, h18);
@@ -258,13 +227,13 @@ TEST_F(SorimathCheckerScreen, ShowsTheLineItsCoordinatesAndSum) {
   expectText("SUM", 770, 70, h18);
   expectText("ADDITION TYPES", 715, 590, h12);
   expectText("SUB TYPES", 715, 414, h12);
-  EXPECT_EQ(find("VERIFY"), nullptr);
-  EXPECT_EQ(find("-"), nullptr);
+  EXPECT_TRUE(texts("VERIFY").empty());
+  EXPECT_TRUE(texts("-").empty());
   EXPECT_EQ(textsAt(412, 560), std::vector<std::string>{"scan"});
   EXPECT_EQ(textsAt(612, 540), std::vector<std::string>{"types"});
   EXPECT_EQ(textsAt(562, 475), std::vector<std::string>{"y pos"});
   EXPECT_EQ(textsAt(612, 88), std::vector<std::string>{"32"});
-  EXPECT_EQ(find("32")->font, t10);
+  EXPECT_EQ(texts("32").at(0).font, t10);
   // Positions are shown from 1: v starts at 32 and wraps to 1.
   EXPECT_EQ(textsAt(940, 590), std::vector<std::string>{"32-1-1-1-1"});
   EXPECT_EQ(textsAt(940, 574), std::vector<std::string>{"1-2-1-1-1"});
@@ -283,10 +252,10 @@ TEST_F(SorimathCheckerScreen, ShowsTheLineItsCoordinatesAndSum) {
 }
 
 TEST_F(SorimathCheckerScreen, ADraggedKnobFollowsTheMouseInYellow) {
-  d.point({392, 460});
+  d.moveTo({392, 460});
   d.pass();
   d.press();
-  d.point({392, 300});
+  d.moveTo({392, 300});
   frame();
   EXPECT_EQ(d.state.slide[0], (469 - 300) / 12);
   EXPECT_EQ(pixel(386, 300), yellowPixel);
@@ -294,7 +263,7 @@ TEST_F(SorimathCheckerScreen, ADraggedKnobFollowsTheMouseInYellow) {
   // Over the types the hovered type is outlined instead of the box.
   d.release();
   d.pass();
-  d.point(additionType(3));
+  d.moveTo(additionType(3));
   frame();
   EXPECT_TRUE(lineThrough(700, 566 - 18 * 3, greenPixel));
   EXPECT_FALSE(lineThrough(700, 564, yellowPixel));

@@ -297,7 +297,7 @@ TEST(SorimathSearches, StopAtOnceOnAKeyASecondClickOrAnotherControl) {
     EXPECT_THAT(searchProgressText(d.state), StartsWith("tried ")) << stop.name;
     EXPECT_TRUE(d.state.searchThread->running()) << stop.name;
     if (stop.button.x == nowhere.x) {
-      d.point(nowhere);
+      d.moveTo(nowhere);
       d.type("7");
     } else {
       d.click(stop.button);

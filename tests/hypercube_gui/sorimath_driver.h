@@ -1,9 +1,9 @@
 #pragma once
 
-// Drives Sorimath's state as a person would: pointing at canvas positions,
-// clicking, typing into table cells, one controller pass after each action.
+// Drives Sorimath's controller as a person would (see tests/shell_driver.h): moves,
+// presses, releases and keys are recorded, and a pass acts on them when the test asks
+// for one (or clicks, or types text); typing into table cells.
 #include <chrono>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,20 +13,28 @@
 #include "hypercube/gui/searches.h"
 #include "hypercube/gui/sorimath_state.h"
 #include "tests/hypercube/fixtures.h"
-#include "toolkit/open_file.h"
-#include "toolkit/pointer.h"
-#include "toolkit/save_file.h"
-#include "toolkit/services.h"
+#include "tests/shell_driver.h"
 
 namespace sorimath::testing {
+
+// The program as the shell driver runs it.
+struct Sorimath {
+  using State = SorimathState;
+  using Services = toolkit::Services;
+  static constexpr double startTime = 0;
+  static void pointed(State& state) { sorimath::pointed(state); }
+  static void button(State& state, bool down) { sorimath::button(state, down); }
+  static toolkit::PassOutcome pass(State& state, double now, Services const& services) {
+    return controllerPass(state, now, services);
+  }
+  static Services services(toolkit::SaveDialog& save, toolkit::OpenDialog& open) { return {save, open}; }
+};
 
 // The verified 25-row table of the core tests, typed as a person would.
 using hypercube::testing::validTable;
 
 // Canvas centres of the controls.
-struct CanvasPoint {
-  int x, y;
-};
+using shell_testing::CanvasPoint;
 inline constexpr CanvasPoint verifyAt{512, 507}, searchAt{512, 457}, scanDAt{512, 407},
     scanEAt{512, 357}, eGroupAt{512, 307}, exitAt{512, 557}, saveAt{512, 57},
     scanPositionsAt{412, 555}, scanTypesAt{612, 555}, nowhere{640, 150};
@@ -48,36 +56,9 @@ inline std::vector<std::vector<std::string>> rowsOf(const std::string& table) {
   return rows;
 }
 
-// The dialogs of a driver that was given none: they cancel and count how often they ran.
-class CancellingSaveDialog : public toolkit::SaveDialog {
+class Driver : public shell_testing::ShellDriver<Sorimath> {
  public:
-  int opened = 0;
-  std::optional<std::string> choosePath(toolkit::SaveRequest const&) override {
-    ++opened;
-    return std::nullopt;
-  }
-  bool confirmReplace(std::string const&) override { return false; }
-};
-class CancellingOpenDialog : public toolkit::OpenDialog {
- public:
-  int opened = 0;
-  std::optional<std::string> choosePath(toolkit::OpenRequest const&) override {
-    ++opened;
-    return std::nullopt;
-  }
-};
-
-class Driver {
- public:
-  SorimathState state;
-  double now = 0;
-  // The dialogs SAVE and OPEN run; a test points them at its scripted ones.
-  CancellingSaveDialog cancelSave;
-  CancellingOpenDialog cancelOpen;
-  toolkit::SaveDialog* saveDialog = &cancelSave;
-  toolkit::OpenDialog* openDialog = &cancelOpen;
-
-  toolkit::PassOutcome pass() { return controllerPass(state, now, toolkit::Services{*saveDialog, *openDialog}); }
+  Driver() : ShellDriver(shell_testing::Passes::whenAsked) {}
 
   // Passes until the running search has ended by itself and its results are in
   // the list (a generous deadline: the machine may be busy). False when it is
@@ -92,44 +73,8 @@ class Driver {
     return true;
   }
 
-  // The mouse moves to a canvas point (a 1024 x 640 window: window y = 640 - y), as the
-  // shell records it.
-  void point(CanvasPoint at) { moveWindowPixel(at.x, 640 - at.y, 1024, 640); }
-  void moveWindowPixel(int x, int y, int width, int height) {
-    toolkit::moveTo(state.pointer, x, y, width, height);
-    pointed(state);
-  }
-
-  // A button goes down or up, as the shell records it.
-  void press() {
-    button(state, true);
-    toolkit::press(state.pointer);
-  }
-  void release() {
-    button(state, false);
-    toolkit::release(state.pointer);
-  }
-
-  toolkit::PassOutcome click(CanvasPoint at) {
-    point(at);
-    press();
-    release();
-    return pass();
-  }
-
-  // A key typed where the mouse is, recorded for the next pass.
-  void key(unsigned char typed) { toolkit::type(state.pointer, typed); }
-
-  // Keys typed with the mouse where it is, one pass each.
-  void type(const std::string& keys) {
-    for (char typed : keys) {
-      key(static_cast<unsigned char>(typed));
-      pass();
-    }
-  }
-
   void typeInto(int row, int column, const std::string& keys) {
-    point(tableCell(row, column));
+    moveTo(tableCell(row, column));
     type(keys);
   }
 

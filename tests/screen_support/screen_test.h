@@ -17,15 +17,16 @@ namespace screen_testing {
 
 // Opens the window the first time (another screen test of the binary may have) and sets
 // the canvas projection.
-inline void openScreenWindow(char const* title) { toolkit::ensureCanvasWindow(title); }
+inline void openScreenWindow(char const* title = "screen test") { toolkit::ensureCanvasWindow(title); }
 
-// Records the texts drawn while the test runs; `drawn` holds those of the latest frame
-// once the test clears it before drawing.
+// Opens the window and records the texts drawn while the test runs; `drawn` holds those
+// of the latest frame once the test clears it before drawing.
 class ScreenTest : public ::testing::Test {
  protected:
   std::vector<toolkit::DrawnText> drawn;
 
   void SetUp() override {
+    openScreenWindow();
     toolkit::setTextObserver([this](toolkit::DrawnText const& text) { drawn.push_back(text); });
   }
   void TearDown() override { toolkit::setTextObserver({}); }

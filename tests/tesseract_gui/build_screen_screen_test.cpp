@@ -113,7 +113,7 @@ TEST_F(QuelvarinPlaneView, TheGridTooltipNamesThePlaneUnderTheMouse) {
   frame();
   only("Plane");
   EXPECT_TRUE(coloured(only("(3,5)"), blue));
-  d.clickAt(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);
+  d.click(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);
   s().traditional = 1;
   frame();
   only("wx Plane [3, 5] (in y and z dimensions)");

@@ -26,7 +26,7 @@ class CompletedOver : public Base {
   }
   void SetUp() override {
     Base::SetUp();
-    *this->d.state = *built->state;
+    this->d.state = built->state;
   }
 
  private:

@@ -36,22 +36,22 @@ TEST(QuelvarinBuilding, BackWorksOnlyWithinItsRangeAndOnItsScreensButton) {
   Driver d;
   QuelvarinState& s = d.s();
   d.chooseFirstOffered(4);  // one complete base tesseract
-  d.clickAt(570, 607);      // BACK of the build screen
+  d.click(570, 607);      // BACK of the build screen
   EXPECT_EQ(s.baseCubeNumber, 1) << "refused with one complete base tesseract";
   d.chooseFirstOffered(5);  // two complete, one code of the third
-  d.clickAt(626, 607);      // the plane view's BACK, on the build screen: nothing
+  d.click(626, 607);      // the plane view's BACK, on the build screen: nothing
   EXPECT_EQ(s.baseCubeNumber, 2);
   EXPECT_EQ(s.pick, 1);
-  d.clickAt(570, 607);
+  d.click(570, 607);
   EXPECT_EQ(s.baseCubeNumber, 2) << "the partly chosen third is discarded";
   EXPECT_EQ(s.pick, 0);
-  d.clickAt(570, 607);
+  d.click(570, 607);
   EXPECT_EQ(s.baseCubeNumber, 1) << "then the second";
   // The 1st base tesseract alone supplies bit 0 again.
   EXPECT_EQ(*std::max_element(&s.baseCube[0][0][0][0], &s.baseCube[0][0][0][0] + 65536), 1);
   d.chooseFirstOffered(4);
   d.s().screen = Screen::planeView;
-  d.clickAt(626, 607);  // the plane view's BACK
+  d.click(626, 607);  // the plane view's BACK
   EXPECT_EQ(s.baseCubeNumber, 1);
 }
 
@@ -60,7 +60,7 @@ TEST(QuelvarinBuilding, SixtyFourChoicesCompleteAMagicTesseract) {
   QuelvarinState& s = d.s();
   d.chooseFirstOffered(63);
   EXPECT_EQ(s.baseCubeNumber, 15);
-  d.clickAt(570, 607);
+  d.click(570, 607);
   EXPECT_EQ(s.baseCubeNumber, 15) << "BACK refused with a code of the 16th chosen";
   d.chooseFirstOffered(1);
   EXPECT_EQ(s.completed, 1);
@@ -77,26 +77,26 @@ TEST(QuelvarinBuilding, SixtyFourChoicesCompleteAMagicTesseract) {
 TEST(QuelvarinBuilding, ChangeSwitchesToThePlaneViewWhereAClickChoosesThePlane) {
   Driver d;
   QuelvarinState& s = d.s();
-  d.clickAt(930, 45);  // CHANGE?
+  d.click(930, 45);  // CHANGE?
   EXPECT_EQ(s.screen, Screen::planeView);
   // Grid square in row 5, column 3 (counted from 1).
-  d.clickAt(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);
+  d.click(605 + 2 * 24 + 10, 500 - 4 * 24 - 10);
   EXPECT_EQ(s.whichPlane[0], 3);
   EXPECT_EQ(s.whichPlane[1], 5);
-  d.clickAt(920, 94);  // MAGIC CONSTANT's place: nothing before completion
+  d.click(920, 94);  // MAGIC CONSTANT's place: nothing before completion
   EXPECT_EQ(s.screen, Screen::planeView);
-  d.clickAt(930, 45);  // RETURN?
+  d.click(930, 45);  // RETURN?
   EXPECT_EQ(s.screen, Screen::build);
 }
 
 TEST(QuelvarinBuilding, ExitEndsTheProgramOnlyThroughTheCurrentScreensButton) {
   Driver d;
-  EXPECT_EQ(d.clickAt(625, 560), toolkit::PassOutcome::carryOn);  // the plane view's EXIT
-  EXPECT_EQ(d.clickAt(625, 94), toolkit::PassOutcome::quit);
+  EXPECT_EQ(d.click(625, 560), toolkit::PassOutcome::carryOn);  // the plane view's EXIT
+  EXPECT_EQ(d.click(625, 94), toolkit::PassOutcome::quit);
   d.s().screen = Screen::planeView;
-  EXPECT_EQ(d.clickAt(625, 560), toolkit::PassOutcome::quit);
+  EXPECT_EQ(d.click(625, 560), toolkit::PassOutcome::quit);
   d.s().screen = Screen::checker;
-  EXPECT_EQ(d.clickAt(970, 328), toolkit::PassOutcome::quit);
+  EXPECT_EQ(d.click(970, 328), toolkit::PassOutcome::quit);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 class QuelvarinChecker : public testing::Completed {
  protected:
-  void enter() { d.clickAt(925, 94); }  // MAGIC CONSTANT
+  void enter() { d.click(925, 94); }  // MAGIC CONSTANT
 };
 
 TEST_F(QuelvarinChecker, EnteringAndLeavingSwapTheSliderPositions) {
@@ -23,7 +23,7 @@ TEST_F(QuelvarinChecker, EnteringAndLeavingSwapTheSliderPositions) {
   EXPECT_EQ(s().editzPos, 7);
   EXPECT_EQ(s().wPos, 0) << "the sliders take the stored checker positions";
   s().xPos = 9;  // a checker position
-  d.clickAt(870, 325);  // base line editor
+  d.click(870, 325);  // base line editor
   EXPECT_EQ(s().screen, Screen::build);
   EXPECT_EQ(s().checkxPos, 9);
   EXPECT_EQ(s().wPos, 3);
@@ -31,7 +31,7 @@ TEST_F(QuelvarinChecker, EnteringAndLeavingSwapTheSliderPositions) {
   EXPECT_EQ(s().xPos, 0);
   enter();
   EXPECT_EQ(s().xPos, 9);
-  d.clickAt(930, 45);  // CHANGE? does nothing here
+  d.click(930, 45);  // CHANGE? does nothing here
   EXPECT_EQ(s().screen, Screen::checker);
 }
 
@@ -39,7 +39,7 @@ TEST_F(QuelvarinChecker, EveryFigureSumsToTheMagicConstantAtTheShownPositions) {
   s().yPos = 5;  // roll the shown tesseract first
   d.pass();
   enter();
-  d.clickAt(679, 284);  // "1-D line"
+  d.click(679, 284);  // "1-D line"
   EXPECT_EQ(s().additionSum, tesseract::magicConstant);
   struct Case {
     int type, subType, w, x, y, z;
@@ -50,15 +50,15 @@ TEST_F(QuelvarinChecker, EveryFigureSumsToTheMagicConstantAtTheShownPositions) {
     d.pass();
     EXPECT_EQ(s().additionSum, tesseract::magicConstant) << "type " << c.type;
   }
-  d.clickAt(870, 325);
-  d.clickAt(940, 390);  // TRADITIONAL
+  d.click(870, 325);
+  d.click(940, 390);  // TRADITIONAL
   enter();
   EXPECT_EQ(s().additionSum, tesseract::magicConstant + 16);
 }
 
 TEST_F(QuelvarinChecker, TypeClicksAndTheSubTypeSlider) {
   enter();
-  d.clickAt(679 + 80, 284 - 20);  // type 4, "tesseract corners"
+  d.click(679 + 80, 284 - 20);  // type 4, "tesseract corners"
   EXPECT_EQ(s().type, 4);
   EXPECT_EQ(s().maxSubType, 8);
   s().subType = 10;  // left from a type with more sub types
@@ -79,7 +79,7 @@ TEST_F(QuelvarinChecker, TypeClicksAndTheSubTypeSlider) {
 
 TEST_F(QuelvarinChecker, TimedPositionScanAdvancesEveryThreeTenthsOfASecond) {
   enter();
-  d.clickAt(770, 325);  // scan positions: timed
+  d.click(770, 325);  // scan positions: timed
   EXPECT_EQ(s().scanpActive, 1);
   int const after = s().wPos;
   d.now += 0.2;
@@ -92,12 +92,12 @@ TEST_F(QuelvarinChecker, TimedPositionScanAdvancesEveryThreeTenthsOfASecond) {
   d.now += 0.35;
   d.pass();
   EXPECT_EQ(s().wPos + s().xPos + s().yPos + s().zPos, 0);
-  d.clickAt(770, 325);  // every pass
+  d.click(770, 325);  // every pass
   EXPECT_EQ(s().scanpActive, 2);
   d.pass();
   d.pass();
   EXPECT_EQ(s().wPos, 2 + 1) << "one advance in the click's pass, one in each further pass";
-  d.clickAt(770, 325);  // off
+  d.click(770, 325);  // off
   int const stopped = s().wPos;
   d.now += 5;
   d.pass();
@@ -123,7 +123,7 @@ TEST(QuelvarinCheckerOdometer, WRunsFastestAndEverythingWrapsAtTheEnd) {
 TEST_F(QuelvarinChecker, TimedTypeScanStepsThroughSubTypesThenTypes) {
   enter();
   s().type = 0, s().subType = 3;  // the last "1-D line" sub type
-  d.clickAt(670, 325);           // scan types: timed; advances at once
+  d.click(670, 325);           // scan types: timed; advances at once
   EXPECT_EQ(s().type, 1);
   EXPECT_EQ(s().subType, 0);
   d.now += 0.9;

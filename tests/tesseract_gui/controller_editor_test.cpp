@@ -12,7 +12,6 @@
 #include "tesseract/core/conformations.h"
 #include "tesseract/core/file.h"
 #include "tesseract/gui/drags.h"
-#include "toolkit/save_file.h"
 
 namespace quelvarin {
 namespace {
@@ -31,14 +30,14 @@ void pressAt(testing::Driver& d, int x, int y) {
 }
 
 TEST_F(QuelvarinEditor, ResetBringsBackTheCompletedTesseractAndRestartBuildsAgain) {
-  d.clickAt(940, 550);  // reverse the x codes
+  d.click(940, 550);  // reverse the x codes
   s().xPos = 4;
   EXPECT_FALSE(sameTesseract(s().baseCube, s().saveCube));
-  d.clickAt(940, 470);  // RESET
+  d.click(940, 470);  // RESET
   EXPECT_TRUE(sameTesseract(s().baseCube, s().saveCube));
   EXPECT_EQ(s().alphaNumCode[3][1], s().alphaSaveCode[3][1]);
   EXPECT_EQ(s().xPos, 0);
-  d.clickAt(940, 430);  // RESTART
+  d.click(940, 430);  // RESTART
   EXPECT_EQ(s().completed, 0);
   EXPECT_EQ(s().baseCubeNumber, 0);
   EXPECT_EQ(std::count(s().onoff.begin(), s().onoff.end(), 1), 139);
@@ -47,23 +46,23 @@ TEST_F(QuelvarinEditor, ResetBringsBackTheCompletedTesseractAndRestartBuildsAgai
 }
 
 TEST_F(QuelvarinEditor, TraditionalCountsFromOne) {
-  d.clickAt(940, 390);
+  d.click(940, 390);
   EXPECT_EQ(s().traditional, 1);
-  d.clickAt(940, 390);
+  d.click(940, 390);
   EXPECT_EQ(s().traditional, 0);
 }
 
 TEST_F(QuelvarinEditor, ReverseReflectsOneAxisOfEveryBaseTesseractAndTwiceRestores) {
   for (int axis = 1; axis <= 4; ++axis) {
     int const y = 579 - 25 * (axis - 1);
-    d.clickAt(940, y);
+    d.click(940, y);
     for (int i = 0; i < 16; ++i) {
       int const before = s().saveCode[i][axis - 1];
       EXPECT_EQ(s().rawCode[i][axis - 1], tesseract::reflectedCode(before));
       EXPECT_EQ(s().alphaNumCode[i][axis - 1], tesseract::codeName(tesseract::reflectedCode(before)));
     }
     EXPECT_FALSE(sameTesseract(s().baseCube, s().saveCube));
-    d.clickAt(940, y);
+    d.click(940, y);
     EXPECT_TRUE(sameTesseract(s().baseCube, s().saveCube)) << "axis " << axis;
   }
 }
@@ -147,41 +146,29 @@ TEST_F(QuelvarinEditor, ZeroPositionSlidersRollTheShownTesseract) {
   for (int w = 0; w < 16; ++w) EXPECT_EQ(s().showTesseract[1][2][3][(w + 3) % 16], s().baseCube[1][2][3][w]);
 }
 
-class ScriptedDialog : public toolkit::SaveDialog {
- public:
-  std::string path;
-  int asked = 0;
-  std::optional<std::string> choosePath(toolkit::SaveRequest const& request) override {
-    ++asked;
-    EXPECT_EQ(request.title, "Save Tesseract");
-    EXPECT_EQ(request.defaultFileName, "tesseractdrop.txt");
-    return path;
-  }
-  bool confirmReplace(std::string const&) override { return true; }
-};
-
 TEST_F(QuelvarinEditor, SaveWritesTheShownTesseractWithTheCurrentNamesOnlyOnceCompleted) {
-  ScriptedDialog dialog;
-  dialog.path = (std::filesystem::temp_directory_path() / "quelvarin_save_test.txt").string();
-  d.saveDialog = &dialog;
+  testing_files::ScriptedSaveDialog& dialog = d.saveDialog;
+  std::string const path = (std::filesystem::temp_directory_path() / "quelvarin_save_test.txt").string();
+  dialog.answer = path;
   s().yPos = 5;
-  d.clickAt(940, 390);  // counted from 1
-  d.clickAt(746, 94);   // SAVE
-  EXPECT_EQ(dialog.asked, 1);
+  d.click(940, 390);  // counted from 1
+  d.click(746, 94);   // SAVE
+  ASSERT_EQ(dialog.requests.size(), 1u);
+  EXPECT_EQ(dialog.requests[0].title, "Save Tesseract");
+  EXPECT_EQ(dialog.requests[0].defaultFileName, "tesseractdrop.txt");
   std::ostringstream expected;
   tesseract::writeCubeToFile(expected, s().showTesseract, s().alphaNumCode, 1);
-  std::ifstream saved(dialog.path, std::ios::binary);
+  std::ifstream saved(path, std::ios::binary);
   std::stringstream bytes;
   bytes << saved.rdbuf();
   EXPECT_EQ(bytes.str(), expected.str());
   EXPECT_EQ(s().showTesseract[0][5][0][0], 0) << "saved as shown, rolled by the y slider";
-  d.clickAt(940, 430);  // RESTART, then SAVE is refused
-  d.clickAt(746, 94);
+  d.click(940, 430);  // RESTART, then SAVE is refused
+  d.click(746, 94);
   d.s().screen = Screen::planeView;
-  d.clickAt(625, 543);
-  EXPECT_EQ(dialog.asked, 1);
-  d.saveDialog = &d.cancelSave;
-  std::filesystem::remove(dialog.path);
+  d.click(625, 543);
+  EXPECT_EQ(dialog.requests.size(), 1u);
+  std::filesystem::remove(path);
 }
 
 }  // namespace

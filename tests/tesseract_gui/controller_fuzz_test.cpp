@@ -13,6 +13,7 @@
 #include "tesseract/gui/input.h"
 #include "tesseract/gui/quelvarin_state.h"
 #include "tests/fuzz_support.h"
+#include "tests/tesseract_gui/quelvarin_driver.h"
 #include "toolkit/open_file.h"
 #include "toolkit/pointer.h"
 #include "toolkit/services.h"
@@ -117,16 +118,13 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
     switch (e.kind) {
       // As the program shell records them; Escape ends the program.
       case 'M':
-        toolkit::moveTo(state_->pointer, e.a, e.b, width, height);
-        quelvarin::pointed(*state_);
+        shell_testing::recordMove<quelvarin::testing::Quelvarin>(*state_, e.a, e.b, width, height);
         return true;
       case 'D':
-        quelvarin::button(*state_, true);
-        toolkit::press(state_->pointer);
+        shell_testing::recordButton<quelvarin::testing::Quelvarin>(*state_, true);
         return true;
       case 'U':
-        quelvarin::button(*state_, false);
-        toolkit::release(state_->pointer);
+        shell_testing::recordButton<quelvarin::testing::Quelvarin>(*state_, false);
         return true;
       case 'K':
         if (e.a == 27) return false;

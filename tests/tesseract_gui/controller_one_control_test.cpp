@@ -12,31 +12,21 @@
 #include "completed_fixture.h"
 #include "tesseract/core/file.h"
 #include "tesseract/gui/drags.h"
-#include "toolkit/save_file.h"
 
 namespace quelvarin {
 namespace {
 
-class CountingDialog : public toolkit::SaveDialog {
- public:
-  std::string path = (std::filesystem::temp_directory_path() / "quelvarin_one_control_test.txt").string();
-  int asked = 0;
-  std::optional<std::string> choosePath(toolkit::SaveRequest const&) override {
-    ++asked;
-    return path;
-  }
-  bool confirmReplace(std::string const&) override { return true; }
-};
-
 class QuelvarinOneControl : public testing::DriverTest {
  protected:
-  CountingDialog dialog;
-  void SetUp() override { d.saveDialog = &dialog; }
-  void TearDown() override { std::filesystem::remove(dialog.path); }
+  testing_files::ScriptedSaveDialog& dialog = d.saveDialog;
+  void SetUp() override {
+    dialog.answer = (std::filesystem::temp_directory_path() / "quelvarin_one_control_test.txt").string();
+  }
+  void TearDown() override { std::filesystem::remove(*dialog.answer); }
 
   int lastOffered() const {
     for (int i = 138; i >= 0; --i)
-      if (d.state->onoff[static_cast<std::size_t>(i)]) return i;
+      if (d.state.onoff[static_cast<std::size_t>(i)]) return i;
     return -1;
   }
   // 63 codes: the first offered one, and the last offered one at every 6th click from the
@@ -52,7 +42,7 @@ class QuelvarinOneControl : public testing::DriverTest {
     return std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; });
   }
   std::string savedBytes() const {
-    std::ifstream saved(dialog.path, std::ios::binary);
+    std::ifstream saved(*dialog.answer, std::ios::binary);
     std::stringstream bytes;
     bytes << saved.rdbuf();
     return bytes.str();
@@ -67,9 +57,9 @@ TEST_F(QuelvarinOneControl, TheLastCodeUnderTheEditorsSaveOnlyCompletesAndSaveTh
   ASSERT_NE(last, -1) << "D121 or D122 must be offered for the 64th code";
   d.clickCode(last);
   EXPECT_EQ(s().completed, 1);
-  EXPECT_EQ(dialog.asked, 0) << "completing the tesseract must not press the SAVE drawn later";
-  d.clickAt(746, 94);  // now SAVE on the editor
-  ASSERT_EQ(dialog.asked, 1);
+  EXPECT_EQ(dialog.requests.size(), 0u) << "completing the tesseract must not press the SAVE drawn later";
+  d.click(746, 94);  // now SAVE on the editor
+  ASSERT_EQ(dialog.requests.size(), 1u);
   EXPECT_TRUE(everyValueOnce(s().showTesseract));
   std::ostringstream expected;
   tesseract::writeCubeToFile(expected, s().showTesseract, s().alphaNumCode, s().traditional);
@@ -101,10 +91,10 @@ TEST_F(QuelvarinOneControl, PressAndReleaseOnDifferentScreensIsNoClick) {
 
 TEST_F(QuelvarinOneControl, AFailedSaveSaysSoOnScreenUntilTheNextClick) {
   d.chooseFirstOffered(64);
-  dialog.path = (std::filesystem::temp_directory_path() / "no such folder" / "t.txt").string();
-  d.clickAt(746, 94);  // SAVE
+  dialog.answer = (std::filesystem::temp_directory_path() / "no such folder" / "t.txt").string();
+  d.click(746, 94);  // SAVE
   EXPECT_EQ(s().message, "Not saved: No such file or directory");
-  d.clickAt(940, 430);  // RESTART's place: the click only closes the message
+  d.click(940, 430);  // RESTART's place: the click only closes the message
   EXPECT_TRUE(s().message.empty());
   EXPECT_EQ(s().completed, 1);
 }

@@ -18,7 +18,6 @@
 #include "tests/tesseract/saved_tesseract_files.h"
 #include "tests/tesseract_gui/completed_fixture.h"
 #include "tesseract/gui/grids.h"
-#include "toolkit/save_file.h"
 
 namespace quelvarin {
 namespace {
@@ -35,24 +34,17 @@ std::string writeFile(const std::string& name, const std::string& bytes) {
   return path;
 }
 
-class SaveTo : public toolkit::SaveDialog {
- public:
-  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_quelvarin_resaved.txt";
-  std::optional<std::string> choosePath(toolkit::SaveRequest const&) override { return path; }
-  bool confirmReplace(std::string const&) override { return true; }
-};
-
 // SAVE on the editor; the bytes written.
 std::string saveFromEditor(testing::Driver& d) {
-  SaveTo dialog;
-  std::remove(dialog.path.c_str());
-  d.saveDialog = &dialog;
-  d.clickAt(746, 94);
-  d.saveDialog = &d.cancelSave;
-  std::ifstream in(dialog.path, std::ios::binary);
+  std::string const path = ::testing::TempDir() + std::to_string(::getpid()) + "_quelvarin_resaved.txt";
+  std::remove(path.c_str());
+  d.saveDialog.answer = path;
+  d.click(746, 94);
+  d.saveDialog.answer.reset();
+  std::ifstream in(path, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
-  std::remove(dialog.path.c_str());
+  std::remove(path.c_str());
   return bytes.str();
 }
 
@@ -62,10 +54,10 @@ TEST_F(QuelvarinOpen, SavedTesseractsOpenOnTheEditorAndSaveTheSameBytes) {
   const auto files = tesseract::testing::savedTesseractFiles();
   for (const auto& saved : files) {
     SCOPED_TRACE(saved.name);
-    testing_files::ScriptedOpenDialog dialog;
-    d.openDialog = &dialog;
+    testing_files::ScriptedOpenDialog& dialog = d.openDialog;
+    dialog.requests.clear();
     dialog.answer = writeFile("quelvarin_open.txt", saved.bytes);
-    d.clickAt(683, 94);  // OPEN on the editor
+    d.click(683, 94);  // OPEN on the editor
     ASSERT_EQ(dialog.requests.size(), 1u);
     EXPECT_EQ(dialog.requests[0].title, "Open Tesseract");
     EXPECT_EQ(s().message, "");
@@ -82,13 +74,12 @@ TEST_F(QuelvarinOpen, SavedTesseractsOpenOnTheEditorAndSaveTheSameBytes) {
 
 TEST_F(DriverTest, OpenOnThePlaneViewWhileBuildingAndFromTheCommandLine) {
   d.chooseFirstOffered(5);
-  d.clickAt(930, 45);  // CHANGE?: the plane view
+  d.click(930, 45);  // CHANGE?: the plane view
   ASSERT_EQ(shownScreen(s()), Screen::planeView);
   const auto files = tesseract::testing::savedTesseractFiles();
-  testing_files::ScriptedOpenDialog dialog;
-  d.openDialog = &dialog;
+  testing_files::ScriptedOpenDialog& dialog = d.openDialog;
   dialog.answer = writeFile("quelvarin_open.txt", files[1].bytes);
-  d.clickAt(625, 516);  // OPEN under the place of SAVE
+  d.click(625, 516);  // OPEN under the place of SAVE
   ASSERT_EQ(dialog.requests.size(), 1u);
   EXPECT_EQ(shownScreen(s()), Screen::editor);
   EXPECT_EQ(s().traditional, 1);
@@ -107,25 +98,23 @@ TEST_F(QuelvarinOpen, AFileThatDoesNotReadChangesNothingAndIsExplained) {
   const auto before = std::make_unique<QuelvarinState>(s());
   auto lines = testing_files::linesOf(tesseract::testing::savedTesseractFiles()[0].bytes);
   lines[11] = "4.  A0 B0 C0 D128 ";
-  testing_files::ScriptedOpenDialog dialog;
-  d.openDialog = &dialog;
+  testing_files::ScriptedOpenDialog& dialog = d.openDialog;
   dialog.answer = writeFile("broken_tesseract.txt", testing_files::joined(lines));
-  d.clickAt(683, 94);
+  d.click(683, 94);
   EXPECT_EQ(s().message, "broken_tesseract.txt: line 12: unknown code D128");
   EXPECT_TRUE(std::equal(&s().showTesseract[0][0][0][0], &s().showTesseract[0][0][0][0] + 65536,
                          &before->showTesseract[0][0][0][0]));
   EXPECT_TRUE(std::equal(&s().rawCode[0][0], &s().rawCode[0][0] + 64, &before->rawCode[0][0]));
   EXPECT_EQ(s().xPos, 4);
   // The next click only closes the message: on EXIT it does not exit.
-  EXPECT_EQ(d.clickAt(625, 94), toolkit::PassOutcome::carryOn);
+  EXPECT_EQ(d.click(625, 94), toolkit::PassOutcome::carryOn);
   EXPECT_EQ(s().message, "");
-  EXPECT_EQ(d.clickAt(625, 94), toolkit::PassOutcome::quit);
+  EXPECT_EQ(d.click(625, 94), toolkit::PassOutcome::quit);
 }
 
 TEST_F(DriverTest, OpenIsNotOnTheBuildScreen) {
-  testing_files::ScriptedOpenDialog dialog;
-  d.openDialog = &dialog;
-  d.clickAt(683, 94);  // the place of the editor's OPEN is a D code while building
+  testing_files::ScriptedOpenDialog& dialog = d.openDialog;
+  d.click(683, 94);  // the place of the editor's OPEN is a D code while building
   EXPECT_TRUE(dialog.requests.empty());
 }
 

@@ -44,7 +44,7 @@ TEST_F(QuelvarinEditorScreen, ReplacesTheChoosingPanelWithTheTablesButtonsAndSli
 }
 
 TEST_F(QuelvarinEditorScreen, TraditionalShowsValuesFromOneAndTheButtonNamesTheOtherWay) {
-  d.clickAt(940, 390);
+  d.click(940, 390);
   frame();
   only("BASE LINE");
   EXPECT_TRUE(texts("TRADITIONAL").empty());
@@ -74,7 +74,7 @@ class QuelvarinCheckerScreen : public CompletedScreen {
  protected:
   void SetUp() override {
     CompletedScreen::SetUp();
-    d.clickAt(925, 94);  // MAGIC CONSTANT
+    d.click(925, 94);  // MAGIC CONSTANT
   }
 };
 
@@ -103,11 +103,11 @@ TEST_F(QuelvarinCheckerScreen, ShowsTheRowsValuesPositionsAndMagicSum) {
 }
 
 TEST_F(QuelvarinCheckerScreen, ValuesAreThoseOfTheTesseractAsShownOnTheEditor) {
-  d.clickAt(870, 325);  // back to the editor
+  d.click(870, 325);  // back to the editor
   s().wPos = 9;         // roll the shown tesseract along w
   d.pass();
-  d.clickAt(925, 94);
-  d.clickAt(760, 284);  // "2-D diagonal"
+  d.click(925, 94);
+  d.click(760, 284);  // "2-D diagonal"
   s().traditional = 1;
   d.pass();
   frame();

@@ -11,11 +11,9 @@ namespace {
 
 TEST(QuelvarinInput, HoverTestsSeeTheCanvasPointOfAStretchedWindow) {
   testing::Driver d;
-  toolkit::moveTo(d.s().pointer, 2 * 625 + 1, 2 * (640 - 568), 2048, 1280);  // A0, window twice the canvas
-  pointed(d.s());
+  d.moveToWindow(2 * 625 + 1, 2 * (640 - 568), 2048, 1280);  // A0, window twice the canvas
   EXPECT_EQ(d.s().abcd, 1);
-  toolkit::moveTo(d.s().pointer, 2 * 643 + 1, 2 * (640 - 568), 2048, 1280);  // 643.5: on A0's right edge
-  pointed(d.s());
+  d.moveToWindow(2 * 643 + 1, 2 * (640 - 568), 2048, 1280);  // 643.5: on A0's right edge
   EXPECT_EQ(d.s().abcd, 0);
 }
 
@@ -67,7 +65,7 @@ TEST(QuelvarinInput, ButtonsReportInEveryModeAndAxisLettersOnlyInThePlaneView) {
 
 TEST(QuelvarinInput, PressHoldsTheItemUnderTheMouseAndOnlyAReleaseOfNothingHeldClicks) {
   testing::Driver d;
-  toolkit::Pointer const& p = d.pointer();
+  toolkit::Pointer const& p = d.state.pointer;
   d.s().pointer.grabbable = 3;
   d.press();
   EXPECT_EQ(p.held, 3);
@@ -109,31 +107,31 @@ TEST_F(QuelvarinGrab, EditorItemsAreNumberedColumnsRowsAndKnobs) {
   for (Case const& c : cases) {
     s().slider = 0;
     d.moveTo(c.x, c.y);
-    EXPECT_EQ(d.pointer().grabbable, c.item) << c.x << "," << c.y;
+    EXPECT_EQ(d.state.pointer.grabbable, c.item) << c.x << "," << c.y;
     EXPECT_EQ(s().slider, c.slider) << c.x << "," << c.y;
   }
   s().yPos = 15;  // a knob follows its position
   d.moveTo(740, 539 - 12 * 15);
-  EXPECT_EQ(d.pointer().grabbable, sliderKnob);
+  EXPECT_EQ(d.state.pointer.grabbable, sliderKnob);
   EXPECT_EQ(s().slider, 3);
   d.moveTo(605, 313);
   d.press();
-  EXPECT_EQ(d.pointer().held, 1) << "a press right after a move takes what is under the mouse now";
+  EXPECT_EQ(d.state.pointer.held, 1) << "a press right after a move takes what is under the mouse now";
 }
 
 TEST_F(QuelvarinGrab, TheSubTypeKnobOnTheCheckerOnly) {
   d.moveTo(920, 264);  // on the knob at sub type 0, between two rows of the editor's table
-  EXPECT_EQ(d.pointer().grabbable, 0) << "not on the editor";
-  d.clickAt(925, 94);  // MAGIC CONSTANT
+  EXPECT_EQ(d.state.pointer.grabbable, 0) << "not on the editor";
+  d.click(925, 94);  // MAGIC CONSTANT
   ASSERT_EQ(shownScreen(s()), Screen::checker);
   s().subType = 2;
   for (auto [x, y, item] : {std::array{910, 230, sliderKnob}, {930, 242, sliderKnob}, {931, 236, 0}, {920, 229, 0}}) {
     d.moveTo(x, y);
-    EXPECT_EQ(d.pointer().grabbable, item) << x << "," << y;
+    EXPECT_EQ(d.state.pointer.grabbable, item) << x << "," << y;
   }
   EXPECT_EQ(s().slider, 5);
   d.moveTo(605, 313);  // a column handle's place
-  EXPECT_EQ(d.pointer().grabbable, 0);
+  EXPECT_EQ(d.state.pointer.grabbable, 0);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/screen_support/screen_test.h"
 #include "toolkit/gui/canvas_text.h"
-#include "toolkit/gui/canvas_window.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void backdrop() {
 class GlyphPixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    toolkit::ensureCanvasWindow("canvas_text_pixels_test");
+    screen_testing::openScreenWindow();
     glClearColor(0.225f, 0.35f, 0.45f, 1.0f);
   }
   void TearDown() override {

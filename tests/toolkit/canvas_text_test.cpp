@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/gui/canvas_window.h"
+#include "tests/screen_support/screen_test.h"
 #include "toolkit/gui/canvas_text.h"
 
 using toolkit::alignCenter;
@@ -15,21 +15,9 @@ using toolkit::DrawnText;
 
 namespace {
 
-class GlutWindow : public ::testing::Environment {
- public:
-  void SetUp() override { toolkit::ensureCanvasWindow("canvas_text_test"); }
-};
-
-::testing::Environment* const window = ::testing::AddGlobalTestEnvironment(new GlutWindow);
-
-class CanvasText : public ::testing::Test {
+class CanvasText : public screen_testing::ScreenTest {
  protected:
-  std::vector<DrawnText> drawn;
   float white[4] = {1, 1, 1, 1};
-  void SetUp() override {
-    toolkit::setTextObserver([this](DrawnText const& text) { drawn.push_back(text); });
-  }
-  void TearDown() override { toolkit::setTextObserver({}); }
 
   static float rasterX() {
     float position[4];
