@@ -38,8 +38,8 @@ struct Certificates {
     std::mt19937 rng{20240607u};
     long checks = 0;
 
-    // Work limit of the exact search in one offer check, in fiber tests.
-    long budget = 60'000;
+    // Work limit of the exact search in one offer check, in fiber tests (about 100 ns each).
+    long budget = 100'000;
     // Codes of the last check that the generator offered but that neither a completion nor a
     // proof of none settled within the budget: they are not offered.
     int undecided = 0;

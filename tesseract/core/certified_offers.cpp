@@ -25,7 +25,7 @@ constexpr int quickFailures = 64;
 constexpr int exactFrom = 6;
 constexpr int maxCandidates = 6000;
 // The exact search's first turn per code, in fiber tests.
-constexpr long firstTurn = 10000;
+constexpr long firstTurn = 6000;
 
 // Calls add(indices) for every base tesseract (code indices w, x, y, z, one code of every
 // group) whose first codes are `fixed`.
@@ -242,11 +242,13 @@ void OfferCheck::keep(std::vector<std::uint32_t> members) {
 // Quick randomised completions through random members of each open code's family: a first
 // try for every code, further ones while the failures stay within bounds.
 void OfferCheck::quickCompletions() {
+    // The code standing for all D codes on a free axis has more at stake.
+    const auto tries = [&](int code) { return dBlock_ && code >= firstDCode ? 4 * quickFamilyTries : quickFamilyTries; };
     int failures = 0;
-    for (int t = 0; t < quickFamilyTries; ++t)
+    for (int t = 0; t < 4 * quickFamilyTries; ++t)
         for (const int code : open_) {
             const auto& f = families_[static_cast<std::size_t>(code)];
-            if (f.empty() || isCertified(code)) continue;
+            if (f.empty() || isCertified(code) || t >= tries(code)) continue;
             if (t > 0 && failures >= quickFailures) return;
             const std::uint32_t p = f[std::uniform_int_distribution<std::size_t>(0, f.size() - 1)(c_.rng)];
             std::vector<std::uint32_t> added;
