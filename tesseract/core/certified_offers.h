@@ -2,10 +2,13 @@
 // Offers only codes through which the tesseract can still be completed. The generator's
 // offers are the upper bound: a code stays offered only when a complete valid tesseract is
 // known that holds the complete base tesseracts and a base tesseract with the chosen codes
-// of the current one and this code. Such a tesseract comes from the kept certificates, a
-// quick randomised completion, or the exact completion search; a code the exact search
-// proves stuck, or cannot settle within the budget, is withdrawn. So a build that only
-// picks offered codes never runs out of offers.
+// of the current one and this code. Such a tesseract (a witness) comes from the kept ones,
+// a quick randomised completion, or the exact completion search within its budget; a code
+// none of them settles is withdrawn. Every catalogue base tesseract in a witness's span
+// can be exchanged into it, so one witness certifies a few hundred base tesseracts, and it
+// stays useful while its span holds the complete ones. The witness behind every offered
+// code is kept for the next check, so a build that only picks offered codes never runs out
+// of offers.
 #include "tesseract/core/state.h"
 
 namespace tesseract {

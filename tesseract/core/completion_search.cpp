@@ -251,6 +251,9 @@ bool CompletionSearch::choose(Node& node, int v, const Bits& after, int need, Bu
         }
     const Basis savedSpan = node.span;
     node.span.add(cv.x);
+    // Sorting the classes costs about a test per candidate, the XORs with v a test each.
+    for (const std::uint64_t m : next) budget.tests -= std::popcount(m);
+    budget.tests -= static_cast<long>(xorCount);
     keepOnePerClass(node, next);
     node.xors.insert(node.xors.end(), withV.begin(), withV.end());
     const bool found = search(node, std::move(next), need - 1, budget);

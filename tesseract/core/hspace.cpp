@@ -129,6 +129,42 @@ KernelState KernelState::with(std::uint32_t packed) const {
     return s;
 }
 
+std::vector<std::uint32_t> catalogueMembers(const KernelState& complete) {
+    std::vector<std::uint32_t> out;
+    const auto& kernel = complete.w.rows();
+    for (int a = 0; a < 4; ++a) {
+        if (!(complete.opened & (1u << a))) continue;
+        // The members with their D code on axis a are rep ^ k, k in the kernel; k's bytes on
+        // the other axes must make a pattern. Rows: those bytes of k above, k below, in
+        // echelon form on the upper half; `onAxis` spans the kernel members that are 0 there.
+        const std::uint32_t others = hMask & ~byteMask(a);
+        const std::uint32_t rep = complete.rep[static_cast<std::size_t>(a)];
+        std::vector<std::uint64_t> rows, pivots;
+        std::vector<std::uint32_t> onAxis{0};
+        const auto reduce = [&](std::uint64_t v) {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (v & pivots[i]) v ^= rows[i];
+            return v;
+        };
+        for (const std::uint32_t k : kernel) {
+            const std::uint64_t v = reduce((std::uint64_t{k & others} << 32) | k);
+            if (v >> 32) {
+                rows.push_back(v);
+                pivots.push_back(std::bit_floor(v));
+            } else {
+                for (std::size_t i = 0, n = onAxis.size(); i < n; ++i) onAxis.push_back(onAxis[i] ^ static_cast<std::uint32_t>(v));
+            }
+        }
+        for (const Pattern& p : patterns(a)) {
+            const std::uint64_t v = reduce(std::uint64_t{p.h ^ (rep & others)} << 32);
+            if (v >> 32) continue;
+            const std::uint32_t q = rep ^ static_cast<std::uint32_t>(v);
+            for (const std::uint32_t z : onAxis) out.push_back(q ^ z);
+        }
+    }
+    return out;
+}
+
 int TableSet::size() const { return std::popcount(bits[0]) + std::popcount(bits[1]); }
 
 namespace {

@@ -28,11 +28,19 @@ constexpr int fullKernel = 12;                  // m of a full tesseract
 
 constexpr std::uint32_t byteMask(int axis) { return 0xFFu << (8 * axis); }
 constexpr std::uint32_t byteOf(std::uint32_t v, int axis) { return (v >> (8 * axis)) & 0xFFu; }
+// The 7-bit tables with four bits set, as a 128-bit set (a lookup: this sits in hot loops).
+inline constexpr std::array<std::uint64_t, 2> weightFourTables = [] {
+    std::array<std::uint64_t, 2> set{};
+    for (std::uint32_t h = 0; h < 128; ++h) {
+        int n = 0;
+        for (std::uint32_t b = h; b; b &= b - 1) ++n;
+        if (n == 4) set[h >> 6] |= std::uint64_t{1} << (h & 63);
+    }
+    return set;
+}();
 constexpr bool weightFour(std::uint32_t h) {
     h &= 0x7Fu;
-    int n = 0;
-    for (; h; h &= h - 1) ++n;
-    return n == 4;
+    return (weightFourTables[h >> 6] >> (h & 63)) & 1u;
 }
 // Some byte of an h-space vector has weight 4.
 constexpr bool good(std::uint32_t v) {
@@ -91,6 +99,10 @@ struct KernelState {
     KernelState with(std::uint32_t packed) const;
     int missing() const { return fullKernel - w.dimension(); }
 };
+
+// The catalogue base tesseracts (packed) in the span of a complete tesseract's 16 base
+// tesseracts: each of them, exchanged for one of the 16, gives another complete tesseract.
+std::vector<std::uint32_t> catalogueMembers(const KernelState& complete);
 
 // A set of the 128 7-bit tables.
 struct TableSet {

@@ -2,6 +2,8 @@
 // panel for choosing codes with its binary tooltip.
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
 #include "tesseract/core/building.h"
 #include "tesseract/core/codetree.h"
 #include "tesseract/gui/draw.h"
@@ -92,8 +94,16 @@ void drawBuildFrame(const QuelvarinState& s) {
 void drawChoosingPanel(const QuelvarinState& s) {
   {
     toolkit::TextBatch texts;
-    glWrite(802, 600, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow,
-            "Pick code for %c axis of %s base tesseract!", dimensions[s.pick], cubeNumber[s.baseCubeNumber]);
+    // The offers never run out, but should a state with none be shown, the prompt says so
+    // and what helps (within the prompt's width: BACK sits to its left).
+    bool const nothingOffered = std::none_of(s.onoff.begin(), s.onoff.end(), [](int on) { return on != 0; });
+    if (nothingOffered)
+      glWrite(802, 600, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "%s",
+              tesseract::canStepBack(s) ? "No code completes this tesseract: step BACK."
+                                        : "No code completes this tesseract.");
+    else
+      glWrite(802, 600, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow,
+              "Pick code for %c axis of %s base tesseract!", dimensions[s.pick], cubeNumber[s.baseCubeNumber]);
     for (int j = 0; j < 4; ++j)
       glWrite(25, fl(625 - 13 * j), 5, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow, "%c", dimensions[j]);
     for (int i = 0; i <= s.baseCubeNumber && i < 16; ++i) {

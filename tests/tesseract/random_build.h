@@ -1,5 +1,5 @@
 #pragma once
-// Random builds for tests: choices drawn uniformly among the generator's offers.
+// Random builds for tests: choices drawn uniformly among the offered codes.
 #include <memory>
 #include <random>
 #include <vector>
@@ -25,12 +25,19 @@ inline int randomOffered(const TesseractState& s, std::mt19937& rng) {
     return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng)];
 }
 
-// Builds a complete tesseract from random offered codes, restarting on a dead end.
+// Builds a complete tesseract from random offered codes. With the offers certified a build
+// never runs out of them (the certified offer tests check that); with the generator's
+// offers alone one can, and then it starts again, a bounded number of times, so that a
+// fault ends in an incomplete tesseract rather than an endless loop.
 inline void buildRandomTesseract(TesseractState& s, std::mt19937& rng) {
-    while (!s.completed) {
+    for (int restarts = 0; !s.completed && restarts < 100;) {
         const int code = randomOffered(s, rng);
-        if (code == 0) restartBuild(s);
-        else chooseCode(s, code);
+        if (code != 0) {
+            chooseCode(s, code);
+        } else {
+            restartBuild(s);
+            ++restarts;
+        }
     }
 }
 

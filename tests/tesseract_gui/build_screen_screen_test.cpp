@@ -70,6 +70,19 @@ TEST_F(QuelvarinBuildScreen, BackAppearsOnlyWhileSteppingBackIsAllowed) {
   EXPECT_TRUE(placed(only("BACK"), 570, 600, alignCenter, GLUT_BITMAP_HELVETICA_18));
 }
 
+// The offers never run out; a state with none (as a future change might leave) says so.
+TEST_F(QuelvarinBuildScreen, WithNothingOfferedThePromptSaysNoCodeCompletesAndBackHelps) {
+  d.chooseFirstOffered(8);
+  s().onoff.fill(0);
+  frame();
+  auto const prompt = only("No code completes this tesseract: step BACK.");
+  EXPECT_TRUE(placed(prompt, 802, 600, alignCenter, GLUT_BITMAP_HELVETICA_18));
+  EXPECT_TRUE(coloured(prompt, yellow));
+  EXPECT_TRUE(texts("Pick code for w axis of 3rd base tesseract!").empty());
+  only("BACK");
+  for (auto const& t : texts("D")) EXPECT_TRUE(coloured(t, gray));
+}
+
 using QuelvarinPlaneView = testing::Screen;
 
 TEST_F(QuelvarinPlaneView, StartsOnTheFirstPlaneWithItsSquareMarked) {
