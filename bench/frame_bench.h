@@ -73,7 +73,8 @@ inline bool writeBackBuffer(std::string const& path) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-  for (int y = height - 1; y >= 0; --y) std::fwrite(&rgb[static_cast<size_t>(y * width * 3)], 1, width * 3, file);
+  for (int y = height - 1; y >= 0; --y)
+    std::fwrite(&rgb[static_cast<size_t>(y * width * 3)], 1, width * 3, file);
   return std::fclose(file) == 0;
 }
 

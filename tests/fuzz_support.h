@@ -105,16 +105,18 @@ struct Options {
   std::vector<unsigned> seeds{11, 22, 33, 44};
   int casesPerSeed = 25;
   int eventsPerCase = 1000;
-  int cheapCheckEvery = 1;   // the cheap invariant after every this many events
-  int fullCheckEvery = 64;   // the full invariant after every this many events, and at the end
-  double stepBound = 10;     // seconds one event may take on a busy machine
-  int shrinkTrials = 400;    // at most this many replays while shrinking
+  int cheapCheckEvery = 1;  // the cheap invariant after every this many events
+  int fullCheckEvery = 64;  // the full invariant after every this many events, and at the end
+  double stepBound = 10;    // seconds one event may take on a busy machine
+  int shrinkTrials = 400;   // at most this many replays while shrinking
 };
 
 inline int uniform(std::mt19937& rng, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(rng);
 }
-inline bool chance(std::mt19937& rng, double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+inline bool chance(std::mt19937& rng, double p) {
+  return std::uniform_real_distribution<double>(0, 1)(rng) < p;
+}
 
 // Builds the events of an action at canvas points (1024 x 640, y upwards), for the
 // window size the program has now.
@@ -125,7 +127,8 @@ class Person {
   std::mt19937& rng() { return rng_; }
 
   void moveTo(int x, int y) {
-    out_.push_back({'M', static_cast<int>(x * (width_ / 1024.0)), static_cast<int>((640 - y) * (height_ / 640.0))});
+    out_.push_back(
+        {'M', static_cast<int>(x * (width_ / 1024.0)), static_cast<int>((640 - y) * (height_ / 640.0))});
   }
   void moveWindow(int wx, int wy) { out_.push_back({'M', wx, wy}); }
   void press() { out_.push_back({'D'}); }
@@ -187,9 +190,7 @@ class CanvasProgram : public Program {
       case 'R':
         if (e.a > 0 && e.b > 0) width = e.a, height = e.b;
         return true;
-      case 'P':
-        now += e.a / 1000.0;
-        return passAndFrame();
+      case 'P': now += e.a / 1000.0; return passAndFrame();
       default: return input(e);
     }
   }
@@ -200,16 +201,20 @@ class CanvasProgram : public Program {
     aimedTargets(rng, targets);
     int const roll = uniform(rng, 0, 99);
     if (roll < 30 && !targets.empty()) {
-      Target const t = targets[static_cast<std::size_t>(uniform(rng, 0, static_cast<int>(targets.size()) - 1))];
+      Target const t =
+          targets[static_cast<std::size_t>(uniform(rng, 0, static_cast<int>(targets.size()) - 1))];
       person.click(t.x, t.y, t.slack);
     } else if (roll < 36 && !targets.empty()) {
-      Target const t = targets[static_cast<std::size_t>(uniform(rng, 0, static_cast<int>(targets.size()) - 1))];
+      Target const t =
+          targets[static_cast<std::size_t>(uniform(rng, 0, static_cast<int>(targets.size()) - 1))];
       person.moveTo(t.x + uniform(rng, -t.slack, t.slack), t.y + uniform(rng, -t.slack, t.slack));
       person.pass();
     } else if (roll < 48 && !targets.empty()) {
       // A drag from a control to another, or far away (outside the window, even).
-      Target const a = targets[static_cast<std::size_t>(uniform(rng, 0, static_cast<int>(targets.size()) - 1))];
-      Target const b = targets[static_cast<std::size_t>(uniform(rng, 0, static_cast<int>(targets.size()) - 1))];
+      Target const a =
+          targets[static_cast<std::size_t>(uniform(rng, 0, static_cast<int>(targets.size()) - 1))];
+      Target const b =
+          targets[static_cast<std::size_t>(uniform(rng, 0, static_cast<int>(targets.size()) - 1))];
       bool const far = chance(rng, 0.25);
       person.drag(a.x, a.y, far ? uniform(rng, -300, 1324) : b.x, far ? uniform(rng, -300, 940) : b.y,
                   chance(rng, 0.3) ? 1 : uniform(rng, 2, 12), chance(rng, 0.05));
@@ -226,7 +231,10 @@ class CanvasProgram : public Program {
       static const int steps[] = {0, 1, 16, 50, 100, 300, 1000, 2600, 10000};
       for (int n = uniform(rng, 1, 20); n > 0; --n) person.pass(steps[uniform(rng, 0, 8)]);
     } else if (roll < 75) {
-      if (chance(rng, 0.5)) person.press(); else person.release();
+      if (chance(rng, 0.5))
+        person.press();
+      else
+        person.release();
       person.maybePass();
     } else if (roll < 76) {
       static const int sizes[][2] = {{1024, 640}, {800, 500}, {1280, 1000}, {333, 777}, {1, 1}};
@@ -265,7 +273,7 @@ class ScriptedSaveDialog : public toolkit::SaveDialog {
     switch (k % 4) {
       case 0: return std::nullopt;
       case 1: ++writes_; return folder_ + "/saved" + std::to_string(k % 3);  // ".txt" is added
-      case 2: return folder_ + "/not-a-folder/saved.txt";                   // fails: a file
+      case 2: return folder_ + "/not-a-folder/saved.txt";                    // fails: a file
       default: ++writes_; return folder_ + "/saved.txt";
     }
   }
@@ -313,9 +321,9 @@ inline std::string describeKind(int kind) {
 // Runs a case in this process: the given events, or `count` events drawn from `rng`,
 // each written to `eventFd` (when >= 0) before it is performed, so a crash loses none.
 // Returns the exit code and what went wrong.
-inline std::pair<int, std::string> runCase(const Maker& make, const Options& o, const std::vector<Event>* given,
-                                           std::mt19937* rng, int count, int eventFd,
-                                           std::set<std::string>* reached = nullptr) {
+inline std::pair<int, std::string> runCase(const Maker& make, const Options& o,
+                                           const std::vector<Event>* given, std::mt19937* rng, int count,
+                                           int eventFd, std::set<std::string>* reached = nullptr) {
   std::unique_ptr<Program> program = make();
   struct Report {
     Program& program;
@@ -419,10 +427,12 @@ inline Outcome runInChild(const Maker& make, const Options& o, const std::vector
     if (line.rfind("F ", 0) == 0) outcome.message = line.substr(2);
     if (line.rfind("C ", 0) == 0) outcome.reached.insert(line.substr(2));
   }
-  if (WIFSIGNALED(status)) outcome.kind = 100 + WTERMSIG(status);
+  if (WIFSIGNALED(status))
+    outcome.kind = 100 + WTERMSIG(status);
   else if (WEXITSTATUS(status) == kBroken || WEXITSTATUS(status) == kSlow || WEXITSTATUS(status) == 0)
     outcome.kind = WEXITSTATUS(status);
-  else outcome.kind = 200 + WEXITSTATUS(status);
+  else
+    outcome.kind = 200 + WEXITSTATUS(status);
   return outcome;
 }
 
@@ -432,11 +442,13 @@ inline std::vector<Event> shrink(const Maker& make, const Options& o, std::vecto
   int trials = 0;
   for (bool shorter = true; shorter && trials < o.shrinkTrials;) {
     shorter = false;
-    for (std::size_t chunk = std::max<std::size_t>(1, events.size() / 2); chunk >= 1 && trials < o.shrinkTrials; chunk /= 2) {
+    for (std::size_t chunk = std::max<std::size_t>(1, events.size() / 2);
+         chunk >= 1 && trials < o.shrinkTrials; chunk /= 2) {
       for (std::size_t at = 0; at < events.size() && trials < o.shrinkTrials;) {
         std::vector<Event> candidate(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(at));
         candidate.insert(candidate.end(),
-                         events.begin() + static_cast<std::ptrdiff_t>(std::min(events.size(), at + chunk)), events.end());
+                         events.begin() + static_cast<std::ptrdiff_t>(std::min(events.size(), at + chunk)),
+                         events.end());
         ++trials;
         if (runInChild(make, o, &candidate, 0, 0, logPath).kind == kind) {
           events = candidate;
@@ -455,7 +467,8 @@ inline std::string lastLines(const std::string& path, int count) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   std::string text;
-  for (std::size_t i = lines.size() > static_cast<std::size_t>(count) ? lines.size() - count : 0; i < lines.size(); ++i)
+  for (std::size_t i = lines.size() > static_cast<std::size_t>(count) ? lines.size() - count : 0;
+       i < lines.size(); ++i)
     text += lines[i] + "\n";
   return text;
 }
@@ -469,36 +482,41 @@ inline void runFuzz(const Maker& make, Options o) {
     EXPECT_EQ(code, kPassed) << describeKind(code) << ": " << message;
     return;
   }
-  if (char const* scale = std::getenv("FUZZ_SCALE")) o.casesPerSeed = std::max(1, static_cast<int>(o.casesPerSeed * std::atof(scale)));
+  if (char const* scale = std::getenv("FUZZ_SCALE"))
+    o.casesPerSeed = std::max(1, static_cast<int>(o.casesPerSeed * std::atof(scale)));
   if (char const* seeds = std::getenv("FUZZ_SEEDS")) {
     o.seeds.clear();
     std::istringstream in(seeds);
     for (std::string s; std::getline(in, s, ',');) o.seeds.push_back(static_cast<unsigned>(std::stoul(s)));
   }
-  std::string const logPath = std::filesystem::temp_directory_path() / ("controller-fuzz-" + std::to_string(getpid()) + ".log");
+  std::string const logPath =
+      std::filesystem::temp_directory_path() / ("controller-fuzz-" + std::to_string(getpid()) + ".log");
   ::testing::TestInfo const* test = ::testing::UnitTest::GetInstance()->current_test_info();
   long long events = 0;
   std::map<std::string, int> reached;
   for (unsigned const seed : o.seeds)
     for (int c = 0; c < o.casesPerSeed; ++c) {
       Outcome const outcome = runInChild(make, o, nullptr, seed, c, logPath);
-      events += std::min(static_cast<long long>(outcome.events.size()), static_cast<long long>(o.eventsPerCase));
+      events +=
+          std::min(static_cast<long long>(outcome.events.size()), static_cast<long long>(o.eventsPerCase));
       for (const std::string& r : outcome.reached) ++reached[r];
       if (outcome.kind == kPassed) continue;
       std::string const firstLog = lastLines(logPath, 40);
       std::vector<Event> const shrunk = shrink(make, o, outcome.events, outcome.kind, logPath);
       Outcome const again = runInChild(make, o, &shrunk, 0, 0, logPath);
       ADD_FAILURE() << "seed " << seed << ", case " << c << ": " << describeKind(outcome.kind) << "\n  "
-                    << outcome.message << "\n" << firstLog << "Shrunk to " << shrunk.size() << " of "
-                    << outcome.events.size() << " events (replayed: " << describeKind(again.kind) << ", "
-                    << again.message << "):\n" << lastLines(logPath, 40) << "Replay with\nFUZZ_REPLAY='"
-                    << toText(shrunk) << "' " << "<test binary> --gtest_filter=" << test->test_suite_name()
-                    << "." << test->name() << "\n";
+                    << outcome.message << "\n"
+                    << firstLog << "Shrunk to " << shrunk.size() << " of " << outcome.events.size()
+                    << " events (replayed: " << describeKind(again.kind) << ", " << again.message << "):\n"
+                    << lastLines(logPath, 40) << "Replay with\nFUZZ_REPLAY='" << toText(shrunk) << "' "
+                    << "<test binary> --gtest_filter=" << test->test_suite_name() << "." << test->name()
+                    << "\n";
       std::remove(logPath.c_str());
       return;
     }
   std::remove(logPath.c_str());
-  std::printf("%lld events in %zu seeds x %d cases; cases that reached:", events, o.seeds.size(), o.casesPerSeed);
+  std::printf("%lld events in %zu seeds x %d cases; cases that reached:", events, o.seeds.size(),
+              o.casesPerSeed);
   for (auto const& [what, cases] : reached) std::printf(" %s %d,", what.c_str(), cases);
   std::printf("\n");
 }

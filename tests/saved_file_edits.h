@@ -46,9 +46,7 @@ inline std::string withField(const std::string& line, int index, const std::stri
 // dropped or swapped line, or a random byte inserted.
 inline std::string mutated(const std::string& bytes, std::mt19937& random) {
   std::string out = bytes;
-  auto pick = [&](std::size_t n) {
-    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-  };
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
   auto lineStarts = [&] {
     std::vector<std::size_t> starts{0};
     for (std::size_t i = 0; i + 1 < out.size(); ++i)
@@ -57,8 +55,7 @@ inline std::string mutated(const std::string& bytes, std::mt19937& random) {
   };
   switch (pick(6)) {
     case 0:  // flip a few bytes
-      for (std::size_t n = 1 + pick(4); n > 0; --n)
-        out[pick(out.size())] ^= static_cast<char>(1 + pick(255));
+      for (std::size_t n = 1 + pick(4); n > 0; --n) out[pick(out.size())] ^= static_cast<char>(1 + pick(255));
       break;
     case 1:  // cut anywhere
       out.resize(pick(out.size()));

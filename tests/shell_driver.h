@@ -61,7 +61,7 @@ class ShellDriver {
  public:
   State& state = *owned_;
   double now = Program::startTime;
-  int quits = 0;  // passes that ended the program
+  int quits = 0;                                 // passes that ended the program
   testing_files::ScriptedSaveDialog saveDialog;  // cancelled unless given an answer
   testing_files::ScriptedOpenDialog openDialog;  // likewise
   typename Program::Services services = Program::services(saveDialog, openDialog);

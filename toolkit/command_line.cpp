@@ -15,8 +15,8 @@ CommandLine usageError(ProgramAbout const& about, std::string_view reason, std::
 
 }  // namespace
 
-CommandLine readCommandLine(int argc, char const* const* argv, ProgramAbout const& about,
-                            std::ostream& out, std::ostream& err) {
+CommandLine readCommandLine(int argc, char const* const* argv, ProgramAbout const& about, std::ostream& out,
+                            std::ostream& err) {
   CommandLine result;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {

@@ -27,8 +27,8 @@ struct CommandLine {
 // usage line, the help and the options on out, --version prints "<name> <version>" on out, both exit 0; an
 // unknown option or a second plain argument prints the reason and the usage on
 // err and exits 2. "--" ends the options.
-CommandLine readCommandLine(int argc, char const* const* argv, ProgramAbout const& about,
-                            std::ostream& out, std::ostream& err);
+CommandLine readCommandLine(int argc, char const* const* argv, ProgramAbout const& about, std::ostream& out,
+                            std::ostream& err);
 
 // The same on standard output and standard error.
 CommandLine readCommandLine(int argc, char const* const* argv, ProgramAbout const& about);

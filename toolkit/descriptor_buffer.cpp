@@ -6,7 +6,9 @@
 
 namespace toolkit {
 
-DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
 
 // Writes out what is buffered; a short write is continued, an interrupted one retried.
 bool DescriptorBuffer::drain() {

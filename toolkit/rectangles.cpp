@@ -19,7 +19,9 @@ rectangles::rectangles(rect const& first, float const& gapX_, float const& gapY_
   }
 }
 
-bool contains(rect const& r, point p) { return r.left < p.x && p.x < r.right && r.bottom < p.y && p.y < r.top; }
+bool contains(rect const& r, point p) {
+  return r.left < p.x && p.x < r.right && r.bottom < p.y && p.y < r.top;
+}
 
 int rectangles::visibleCells() const {
   return std::min(std::max(0, rowCount * columnCount), static_cast<int>(cells.size()));

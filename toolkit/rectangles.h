@@ -30,8 +30,7 @@ class rectangles {
  public:
   rectangles() = default;
   // Note the order: the gaps before the counts, rows before columns.
-  rectangles(rect const& first, float const& gapX, float const& gapY, int const& rows,
-             int const& columns);
+  rectangles(rect const& first, float const& gapX, float const& gapY, int const& rows, int const& columns);
 
   // Index (row * columns + column) of the cell strictly containing the point, or
   // -1. On a hit, *selected becomes that cell raised by 5 in z; on a miss it is

@@ -96,7 +96,8 @@ void syncFolder(fs::path const& folder) {
 // written (as in a folder the user cannot write): truncate it and write it in place.
 // Returns false after the standard-error line; `whyNotBeside` is reported when the
 // target is not an existing regular file.
-bool writeInPlace(std::string const& path, fs::path const& target, int whyNotBeside, FileWriter const& writer) {
+bool writeInPlace(std::string const& path, fs::path const& target, int whyNotBeside,
+                  FileWriter const& writer) {
   struct stat existing {};
   if (stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) {
     reportFailure(path, std::strerror(whyNotBeside));

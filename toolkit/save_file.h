@@ -44,7 +44,6 @@ enum class SaveOutcome { saved, cancelled, failed };
 // "Save failed: PATH: reason", the reason being the system's (errno) text.
 SaveOutcome saveFile(SaveDialog& dialog, SaveRequest const& request, FileWriter const& writer);
 
-
 // The one line a program shows after a failed save, besides the standard-error
 // line: "Not saved: " and the latest failure's reason (the system's text).
 std::string notSavedNotice();

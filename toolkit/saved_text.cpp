@@ -35,8 +35,7 @@ bool readSavedText(std::istream& in, std::string& text, std::string& error, std:
   return true;
 }
 
-bool readSavedFile(std::string const& path, std::string& text, std::string& error,
-                   std::size_t limit) {
+bool readSavedFile(std::string const& path, std::string& text, std::string& error, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     text.clear();
@@ -99,8 +98,7 @@ bool SavedLines::split(std::string_view text, int maxLines, std::string& error) 
     int const number = static_cast<int>(lines_.size()) + 1;
     if (cr != std::string_view::npos && (lf == std::string_view::npos || cr + 1 < lf)) {
       lines_.clear();
-      error = lineError(number,
-                        "a carriage return without a line feed (line ends must be CR LF or LF)");
+      error = lineError(number, "a carriage return without a line feed (line ends must be CR LF or LF)");
       return false;
     }
     if (lf == std::string_view::npos) {
@@ -113,8 +111,8 @@ bool SavedLines::split(std::string_view text, int maxLines, std::string& error) 
       firstEnd = crlf ? 1 : 0;
     } else if (firstEnd != (crlf ? 1 : 0)) {
       lines_.clear();
-      error = lineError(number, "ends in " + describeEnd(crlf) + " while line 1 ends in " +
-                                    describeEnd(firstEnd == 1));
+      error = lineError(
+          number, "ends in " + describeEnd(crlf) + " while line 1 ends in " + describeEnd(firstEnd == 1));
       return false;
     }
     lines_.push_back(text.substr(start, (crlf ? cr : lf) - start));
@@ -175,8 +173,8 @@ std::string_view FieldCursor::takeUntil(char stop) {
   return taken;
 }
 
-bool readNumberLine(std::string_view line, std::string_view head, std::string_view separator,
-                    int count, int lo, int hi, int* values, std::string& why) {
+bool readNumberLine(std::string_view line, std::string_view head, std::string_view separator, int count,
+                    int lo, int hi, int* values, std::string& why) {
   FieldCursor cursor(line);
   if (!head.empty() && !cursor.literal(head, excerpt(head))) {
     why = cursor.problem();
@@ -188,8 +186,7 @@ bool readNumberLine(std::string_view line, std::string_view head, std::string_vi
         why = std::to_string(count) + " numbers expected, found " + std::to_string(i);
         return false;
       }
-      if (!cursor.literal(separator,
-                          excerpt(separator) + " before number " + std::to_string(i + 1))) {
+      if (!cursor.literal(separator, excerpt(separator) + " before number " + std::to_string(i + 1))) {
         why = cursor.problem();
         return false;
       }
@@ -201,8 +198,7 @@ bool readNumberLine(std::string_view line, std::string_view head, std::string_vi
   }
   if (!cursor.end()) {
     std::string_view const rest = cursor.rest();
-    bool const another = rest.size() > separator.size() &&
-                         rest.substr(0, separator.size()) == separator &&
+    bool const another = rest.size() > separator.size() && rest.substr(0, separator.size()) == separator &&
                          rest[separator.size()] >= '0' && rest[separator.size()] <= '9';
     why = another ? "more than " + std::to_string(count) + " numbers" : cursor.problem();
     return false;

@@ -74,7 +74,7 @@ class FieldCursor {
 // Reads "head", then `count` numbers from lo to hi, each after `separator`
 // (or, with an empty head, the first number at the start and the others after
 // `separator`), and nothing after them. False with `why` set otherwise.
-bool readNumberLine(std::string_view line, std::string_view head, std::string_view separator,
-                    int count, int lo, int hi, int* values, std::string& why);
+bool readNumberLine(std::string_view line, std::string_view head, std::string_view separator, int count,
+                    int lo, int hi, int* values, std::string& why);
 
 }  // namespace toolkit

@@ -65,14 +65,16 @@ BENCHMARK(BM_RepeatedLine_ColumnSlot)->Unit(benchmark::kMillisecond);
 
 // The slowest reachable states a local search for slow states turned up.
 void BM_HardStates(benchmark::State& state) {
-  const char* const first[27] = {"?", "B0", "?", "?", "?", "C5", "C5", "?", "?", "?", "?", "?", "C7", "?",
-                                 "?", "?", "C2", "?", "C4", "?", "?", "?", "?", "C3", "?", "C5", "?"};
-  const char* const second[27] = {"?", "C2", "?", "?", "C0", "?", "?", "C6", "?", "?", "?", "B0", "C2", "?",
-                                  "?", "?", "?", "C5", "C1", "?", "?", "?", "?", "?", "?", "?", "C7"};
-  const char* const third[27] = {"?", "A0", "C6", "B1", "A0", "?", "?", "C0", "?", "B1", "?", "?", "?", "A0",
-                                 "?", "?", "C7", "?", "?", "?", "A0", "?", "A0", "?", "?", "A0", "?"};
-  const char* const fourth[27] = {"?", "?", "A0", "C6", "?", "?", "?", "?", "A0", "?", "A0", "?", "?", "A0",
-                                  "B0", "C4", "?", "?", "?", "C0", "?", "C7", "?", "?", "?", "?", "A0"};
+  const char* const first[27] = {"?", "B0", "?",  "?", "?",  "C5", "C5", "?", "?", "?",  "?", "?",  "C7", "?",
+                                 "?", "?",  "C2", "?", "C4", "?",  "?",  "?", "?", "C3", "?", "C5", "?"};
+  const char* const second[27] = {"?", "C2", "?", "?",  "C0", "?", "?", "C6", "?", "?", "?", "B0", "C2", "?",
+                                  "?", "?",  "?", "C5", "C1", "?", "?", "?",  "?", "?", "?", "?",  "C7"};
+  const char* const third[27] = {"?",  "A0", "C6", "B1", "A0", "?", "?", "C0", "?",
+                                 "B1", "?",  "?",  "?",  "A0", "?", "?", "C7", "?",
+                                 "?",  "?",  "A0", "?",  "A0", "?", "?", "A0", "?"};
+  const char* const fourth[27] = {"?", "?",  "A0", "C6", "?",  "?",  "?",  "?", "A0",
+                                  "?", "A0", "?",  "?",  "A0", "B0", "C4", "?", "?",
+                                  "?", "C0", "?",  "C7", "?",  "?",  "?",  "?", "A0"};
   std::vector<ArrayState> states;
   for (int pick = 0; pick < 27; ++pick)
     for (const auto* names : {&first, &second, &third, &fourth}) states.push_back(parse(*names, pick));
@@ -93,7 +95,8 @@ std::vector<ArrayState> repeatedLineStates(bool reachable) {
         int rows[cube::kBaseCubeCount][3];
         const int n = cube::optionCodeList(cube::testing::toCubeState(base), rows);
         if (cube::canComplete(rows, n) != reachable) continue;
-        for (int a = 0; a < 3; ++a) states.push_back(cube::testing::repeatedLine(count, axis, slot, 3 * count + a));
+        for (int a = 0; a < 3; ++a)
+          states.push_back(cube::testing::repeatedLine(count, axis, slot, 3 * count + a));
       }
   return states;
 }

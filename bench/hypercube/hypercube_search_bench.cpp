@@ -69,7 +69,8 @@ void BM_EScanWhole(benchmark::State& bench) {
   const int rows = noneFits ? 19 : 25;
   long long tried = 0;
   for (auto _ : bench) tried += runToEnd(*eScan(table.codes, rows, 4, 1));
-  bench.counters["tried"] = benchmark::Counter(static_cast<double>(tried), benchmark::Counter::kAvgIterations);
+  bench.counters["tried"] =
+      benchmark::Counter(static_cast<double>(tried), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EScanWhole)->Arg(19)->Arg(25)->Unit(benchmark::kMillisecond);
 
@@ -103,7 +104,8 @@ void BM_RowSearchTrial(benchmark::State& bench) {
     hits += test.passes(row);
   }
   bench.SetItemsProcessed(bench.iterations());
-  bench.counters["hit rate"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+  bench.counters["hit rate"] =
+      benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RowSearchTrial)->Arg(12)->Arg(16)->Arg(20)->Arg(22)->Arg(23)->Arg(24);
 

@@ -47,7 +47,8 @@ BENCHMARK(BM_CheckTesseract)->Unit(benchmark::kMillisecond);
 
 void BM_CheckHypercube(benchmark::State& bench) {
   std::string error;
-  const auto file = hypercube::readHypercubeFile(hypercube::testing::savedHypercubeFiles().front().bytes, error);
+  const auto file =
+      hypercube::readHypercubeFile(hypercube::testing::savedHypercubeFiles().front().bytes, error);
   for (auto _ : bench) benchmark::DoNotOptimize(magic_check::checkHypercube(file->magicLines));
 }
 BENCHMARK(BM_CheckHypercube)->Unit(benchmark::kMillisecond);

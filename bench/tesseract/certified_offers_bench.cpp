@@ -24,7 +24,8 @@ void report(benchmark::State& state, const RandomBuildFigures& f) {
 // Args: builds, seed.
 void BM_CertifiedRandomBuilds(benchmark::State& state) {
     RandomBuildFigures f;
-    for (auto _ : state) f = runRandomBuilds(static_cast<int>(state.range(0)), static_cast<std::uint32_t>(state.range(1)));
+    for (auto _ : state)
+        f = runRandomBuilds(static_cast<int>(state.range(0)), static_cast<std::uint32_t>(state.range(1)));
     report(state, f);
 }
 BENCHMARK(BM_CertifiedRandomBuilds)->Args({500, 20261213})->Iterations(1)->Unit(benchmark::kSecond);
@@ -37,5 +38,5 @@ void BM_GeneratorOnlyRandomBuilds(benchmark::State& state) {
 }
 BENCHMARK(BM_GeneratorOnlyRandomBuilds)->Args({500, 20261213})->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

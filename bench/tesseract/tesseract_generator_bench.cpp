@@ -37,8 +37,10 @@ std::pair<double, double> click(TesseractState& s, std::mt19937& rng, double bac
     const bool wantBack = backChance > 0 && std::bernoulli_distribution(backChance)(rng);
     const auto start = Clock::now();
     const double cpuStart = threadSeconds();
-    if ((code == 0 || wantBack) && canStepBack(s)) stepBack(s);
-    else if (code != 0 && !s.completed) chooseCode(s, code);
+    if ((code == 0 || wantBack) && canStepBack(s))
+        stepBack(s);
+    else if (code != 0 && !s.completed)
+        chooseCode(s, code);
     else {
         restartBuild(s);
         return {0, 0};
@@ -55,7 +57,8 @@ void BM_SingleCall(benchmark::State& state) {
     double worstWall = 0, worstCpu = 0;
     for (auto _ : state) {
         std::pair<double, double> seconds;
-        while ((seconds = click(*s, rng, backChance)).first == 0) {}
+        while ((seconds = click(*s, rng, backChance)).first == 0) {
+        }
         worstWall = std::max(worstWall, seconds.first);
         worstCpu = std::max(worstCpu, seconds.second);
         state.SetIterationTime(seconds.first);
@@ -155,5 +158,5 @@ void BM_ReferenceRandomBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceRandomBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

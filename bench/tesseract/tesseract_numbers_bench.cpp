@@ -58,5 +58,5 @@ void BM_WriteCubeToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteCubeToFile)->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

@@ -64,7 +64,8 @@ void BM_WholeBuild(benchmark::State& st) {
       double const c0 = threadCpuMs();
       d.pass();
       slowestCpu = std::max(slowestCpu, threadCpuMs() - c0);
-      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      slowest = std::max(
+          slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
   }
   st.counters["max_pass_ms"] = slowest;
@@ -111,6 +112,11 @@ void BM_CompletedPass(benchmark::State& st) {
     d.pass();
   }
 }
-BENCHMARK(BM_CompletedPass)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"idle0_restart1_checker2"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompletedPass)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgNames({"idle0_restart1_checker2"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace cube {
 
-constexpr int kCodeCount = 11;       // code buttons A0, B0, B1, C0..C7
-constexpr int kSlotCount = 12;       // code slots, slot 3 = not chosen
+constexpr int kCodeCount = 11;  // code buttons A0, B0, B1, C0..C7
+constexpr int kSlotCount = 12;  // code slots, slot 3 = not chosen
 constexpr int kUnchosenSlot = 3;
 constexpr int kConformationCount = 96;
 constexpr int kNoConformation = 100;

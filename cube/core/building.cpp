@@ -45,8 +45,7 @@ void addBaseLine(CubeState& s, int button) {
 void addBaseCube(CubeState& s, int conformation) {
   int n = s.bcubenum;
   const bool undo = n > 0 && conformation == s.showFullCodes[n - 1];
-  if (!undo && (n >= kBaseCubeCount || conformation < 0 || conformation >= kConformationCount))
-    return;
+  if (!undo && (n >= kBaseCubeCount || conformation < 0 || conformation >= kConformationCount)) return;
   std::fill(std::begin(s.onoff), std::end(s.onoff), 0);
   if (undo) {
     for (int a = 0; a < 3; ++a) s.newCode[3 * (n - 1) + a] = kUnchosenSlot;
@@ -63,8 +62,7 @@ void addBaseCube(CubeState& s, int conformation) {
     int* line = axisLine(s, a);
     for (int p = 0; p < 8; ++p) {
       line[p] = 0;
-      for (int b = 0; b <= n; ++b)
-        line[p] |= codeBit(slotToCode(s.newCode[3 * b + a]), p) << (n - b);
+      for (int b = 0; b <= n; ++b) line[p] |= codeBit(slotToCode(s.newCode[3 * b + a]), p) << (n - b);
     }
   }
   for (int z = 0; z < 8; ++z)
@@ -81,8 +79,7 @@ void setSlot(CubeState& s, int slot, int slotValue) {
   s.newCode[slot] = slotValue;
   codeReorder(s);
   copyArray(s.newCode, s.finalCode);
-  s.questionMarks = static_cast<int>(
-      std::count(std::begin(s.newCode), std::end(s.newCode), kUnchosenSlot));
+  s.questionMarks = static_cast<int>(std::count(std::begin(s.newCode), std::end(s.newCode), kUnchosenSlot));
 }
 
 void reverseAxis(CubeState& s, int axis) {

@@ -43,17 +43,13 @@ const char* const type13[2] = {"y +, z + diagonal", "y +, z - diagonal"};
 const char* const type14[3] = {"xy plane shifted xy", "xz plane shifted xz", "yz plane shifted yz"};
 const char* const type15[3] = {"xy plane shifted xy", "xz plane shifted xz", "yz plane shifted yz"};
 const char* const type16[3] = {"xy plane shifted xy", "xz plane shifted xz", "yz plane shifted yz"};
-const char* const type17[3] = {"xy plane shifted xyz", "xz plane shifted xyz",
-                               "yz plane shifted xyz"};
-const char* const type18[3] = {"xy plane shifted xyz", "xz plane shifted xyz",
-                               "yz plane shifted xyz"};
-const char* const type19[3] = {"xy plane shifted xyz", "xz plane shifted xyz",
-                               "yz plane shifted xyz"};
+const char* const type17[3] = {"xy plane shifted xyz", "xz plane shifted xyz", "yz plane shifted xyz"};
+const char* const type18[3] = {"xy plane shifted xyz", "xz plane shifted xyz", "yz plane shifted xyz"};
+const char* const type19[3] = {"xy plane shifted xyz", "xz plane shifted xyz", "yz plane shifted xyz"};
 const char* const* const subTypeLabels[kCheckTypeCount] = {
     type0,  type1,  type2,  type3,  type4,  type5,  type6,  type7,  type8,  type9,
     type10, type11, type12, type13, type14, type15, type16, type17, type18, type19};
-const int subTypeCounts[kCheckTypeCount] = {3, 2, 2, 2, 4, 4, 3, 3, 3, 3,
-                                            3, 2, 2, 2, 3, 3, 3, 3, 3, 3};
+const int subTypeCounts[kCheckTypeCount] = {3, 2, 2, 2, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 3, 3, 3, 3, 3, 3};
 
 namespace {
 

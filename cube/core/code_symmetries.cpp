@@ -24,8 +24,8 @@ std::array<NibbleMap, kAxisSymmetryCount> buildGroup() {
     bool invertible = true;
     for (int c = 1; c < 8; ++c) invertible = invertible && applyMatrix(columns, c) != 0;
     const int image3 = applyMatrix(columns, 3), image6 = applyMatrix(columns, 6);
-    const bool keepsFamilies = applyMatrix(columns, 5) == 5 &&
-                               ((image3 == 3 && image6 == 6) || (image3 == 6 && image6 == 3));
+    const bool keepsFamilies =
+        applyMatrix(columns, 5) == 5 && ((image3 == 3 && image6 == 6) || (image3 == 6 && image6 == 3));
     if (!invertible || !keepsFamilies) continue;
     for (int u = 0; u < 8; ++u, ++count)
       for (int nibble = 0; nibble < 16; ++nibble) {

@@ -37,8 +37,7 @@ void unshiftFromZeroPosition(CubeState& s) {
   for (int z = 0; z < 8; ++z)
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
-        s.cubesArray[cellIndex(x, y, z)] =
-            s.cubArray[cellIndex((x + xp) & 7, (y + yp) & 7, (z + zp) & 7)];
+        s.cubesArray[cellIndex(x, y, z)] = s.cubArray[cellIndex((x + xp) & 7, (y + yp) & 7, (z + zp) & 7)];
 }
 
 void codeReverse(CubeState& s) {
@@ -56,8 +55,7 @@ using Keys = std::array<int, kBaseCubeCount>;
 // the low three bits, then the axis permutation t / 8.
 Keys transformedKeys(const int (&input)[27], int t) {
   // New (row, column, pillar) taken from these old axes, per permutation.
-  static constexpr int kNewFromOld[6][3] = {{2, 0, 1}, {2, 1, 0}, {1, 2, 0},
-                                            {0, 2, 1}, {0, 1, 2}, {1, 0, 2}};
+  static constexpr int kNewFromOld[6][3] = {{2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}, {0, 1, 2}, {1, 0, 2}};
   Keys keys{};
   for (int m = 0; m < kBaseCubeCount; ++m) {
     int slots[3];

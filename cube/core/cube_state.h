@@ -22,14 +22,14 @@ struct CubeState {
   // order (Base Cubes mode: a word per position, one bit per base cube).
   int row[8], col[8], pil[8];
 
-  int bcubenum;             // base cubes completed (0..9), Base Lines / Base Cubes mode
-  int pick;                 // axis being chosen, or the slot being edited, or the axis to reverse
-  int showFullCodes[kBaseCubeCount];  // conformation of each base cube, 100 = none
-  int onoff[kConformationCount];      // enable flags of the current choice buttons
-  int questionMarks;        // unchosen slots in newCode
+  int bcubenum;                         // base cubes completed (0..9), Base Lines / Base Cubes mode
+  int pick;                             // axis being chosen, or the slot being edited, or the axis to reverse
+  int showFullCodes[kBaseCubeCount];    // conformation of each base cube, 100 = none
+  int onoff[kConformationCount];        // enable flags of the current choice buttons
+  int questionMarks;                    // unchosen slots in newCode
   int xposition, yposition, zposition;  // where the zero of the cube is moved
-  int freezeelem;           // Base Line Array mode: slot item (12..38) whose list is open, 0 none
-  int bitCode;              // 1 when numbers are shown 1..512 instead of 0..511
+  int freezeelem;                       // Base Line Array mode: slot item (12..38) whose list is open, 0 none
+  int bitCode;                          // 1 when numbers are shown 1..512 instead of 0..511
 
   // Magic-sum checker.
   vector additionSet[8];
@@ -40,10 +40,29 @@ struct CubeState {
 };
 
 inline CubeState::CubeState()
-    : newCode{}, sortCode{}, uniqueCode{}, finalCode{}, cubArray{}, cubesArray{},
-      finalArray{}, numberArray{}, row{}, col{}, pil{}, bcubenum(0), pick(0),
-      showFullCodes{}, onoff{}, questionMarks(27), xposition(0), yposition(0),
-      zposition(0), freezeelem(0), bitCode(0), additionSet{}, maxInstance(0),
+    : newCode{},
+      sortCode{},
+      uniqueCode{},
+      finalCode{},
+      cubArray{},
+      cubesArray{},
+      finalArray{},
+      numberArray{},
+      row{},
+      col{},
+      pil{},
+      bcubenum(0),
+      pick(0),
+      showFullCodes{},
+      onoff{},
+      questionMarks(27),
+      xposition(0),
+      yposition(0),
+      zposition(0),
+      freezeelem(0),
+      bitCode(0),
+      additionSet{},
+      maxInstance(0),
       additionSum(0) {
   for (int& slot : newCode) slot = kUnchosenSlot;
   for (int& c : showFullCodes) c = kNoConformation;

@@ -29,8 +29,7 @@ uint16_t baseCubeVector(int rowCode, int columnCode, int pillarCode) {
 namespace {
 
 bool vectorUnbalanced(unsigned v) {
-  return nibbleUnbalanced(static_cast<int>(v & 15)) &&
-         nibbleUnbalanced(static_cast<int>((v >> 4) & 15)) &&
+  return nibbleUnbalanced(static_cast<int>(v & 15)) && nibbleUnbalanced(static_cast<int>((v >> 4) & 15)) &&
          nibbleUnbalanced(static_cast<int>(v >> 8));
 }
 
@@ -99,8 +98,7 @@ class CompletionSearch {
   int chosen(int r) const { return chosen_[r]; }
 
   // Can the rows in `remaining` be completed next to the chosen span?
-  bool solve(unsigned remaining, const VectorSet& forbidden, const Basis& basis,
-             const FixedNibbles& fixed) {
+  bool solve(unsigned remaining, const VectorSet& forbidden, const Basis& basis, const FixedNibbles& fixed) {
     if (remaining == 0) return true;
     const Representatives reps(fixed);
     int best = -1, bestCount = kConformationCount + 1;
@@ -119,8 +117,7 @@ class CompletionSearch {
       if (usable < bestCount) best = r, bestCount = usable;
     }
     if (bestCount == 0) return false;
-    const PositionClasses classes[3] = {positionClasses(possible.axis[0]),
-                                        positionClasses(possible.axis[1]),
+    const PositionClasses classes[3] = {positionClasses(possible.axis[0]), positionClasses(possible.axis[1]),
                                         positionClasses(possible.axis[2])};
     if (!classesAllow(classes, rowCount_)) return false;
     const unsigned rest = remaining & ~(1u << best);

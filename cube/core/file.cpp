@@ -14,8 +14,8 @@ void writeValues(std::ofstream& out, const char* head, const int (&values)[8]) {
 
 }  // namespace
 
-void writeCubeToFile(std::ofstream& out, int cube[8][8][8], int slots[9][3], int offset, int xp,
-                     int yp, int zp) {
+void writeCubeToFile(std::ofstream& out, int cube[8][8][8], int slots[9][3], int offset, int xp, int yp,
+                     int zp) {
   out << kEndOfLine << "Magic lines " << kEndOfLine;
   int line[8];
   for (int i = 0; i < 8; ++i) line[i] = cube[zp][yp][i];

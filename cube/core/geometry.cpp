@@ -9,9 +9,7 @@ vector unitCube(int n) {
           0.5f - static_cast<float>(n / 64) / 7};
 }
 
-vector cubeWarp(int n, coordinateAxes frame) {
-  return kModelSize * transformVector(unitCube(n), frame);
-}
+vector cubeWarp(int n, coordinateAxes frame) { return kModelSize * transformVector(unitCube(n), frame); }
 
 vector sizeCube(int n, coordinateAxes frame, vector axis, float angle) {
   vector v = cubeWarp(n, frame);

@@ -5,9 +5,9 @@
 
 namespace cube {
 
-constexpr float kModelSize = 304;          // cell centres lie within +-152
-constexpr float kDepthMargin = 25;         // faces of the shading box pushed out by this
-constexpr float kFrontDepth = 263.2792f;   // no cell centre comes nearer than this z
+constexpr float kModelSize = 304;         // cell centres lie within +-152
+constexpr float kDepthMargin = 25;        // faces of the shading box pushed out by this
+constexpr float kFrontDepth = 263.2792f;  // no cell centre comes nearer than this z
 inline constexpr vector kTiltAxis{0.7071f, -0.7071f, 0};
 constexpr double kTiltAngle = -0.5235983333333333;  // -30 degrees with pi as 3.14159
 

@@ -48,8 +48,7 @@ bool quaternion::converge(const quaternion& target, float angle) {
     return true;
   }
   // The part of target orthogonal to this, as a unit quaternion.
-  float pw = target.w - d * w, px = target.x - d * x, py = target.y - d * y,
-        pz = target.z - d * z;
+  float pw = target.w - d * w, px = target.x - d * x, py = target.y - d * y, pz = target.z - d * z;
   const float length = std::sqrt(pw * pw + px * px + py * py + pz * pz);
   pw /= length;
   px /= length;

@@ -44,8 +44,7 @@ int readCodeName(FieldCursor& cursor, std::string& problem) {
       return slot;
     }
   }
-  bool const printable =
-      std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 0x7F; });
+  bool const printable = std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 0x7F; });
   problem = "unknown code " + (printable ? std::string(name) : excerpt(name));
   return -1;
 }
@@ -68,8 +67,8 @@ class Reader {
   // The line, or a problem when the file ends before it.
   bool have(int line) {
     if (line <= lines_.count()) return true;
-    return fail(line, "missing: the file ends after line " + std::to_string(lines_.count()) +
-                          " of " + std::to_string(kLineCount));
+    return fail(line, "missing: the file ends after line " + std::to_string(lines_.count()) + " of " +
+                          std::to_string(kLineCount));
   }
 
   bool exact(int line, std::string_view expected) {
@@ -88,8 +87,7 @@ class Reader {
   bool readHead() {
     if (!exact(1, "") || !exact(2, "Magic lines ")) return false;
     for (int a = 0; a < 3; ++a)
-      if (!numbers(kMagicLinesLine + a, kMagicLineHeads[a], 0, kCells - 1, magicLines_[a]))
-        return false;
+      if (!numbers(kMagicLinesLine + a, kMagicLineHeads[a], 0, kCells - 1, magicLines_[a])) return false;
     if (!exact(6, "") || !exact(7, "Basecube codes") || !have(kVectorLine)) return false;
 
     FieldCursor cursor(lines_.line(kVectorLine));
@@ -98,9 +96,9 @@ class Reader {
     if ((f.offset == 0 &&
          !cursor.literal("Zero", "\"Zero offset by vector (\" or \"One offset by vector (\"")) ||
         !cursor.literal(" offset by vector (", "\" offset by vector (\"") ||
-        !cursor.number(0, 7, f.zero[0]) || !cursor.literal(",", "\",\"") ||
-        !cursor.number(0, 7, f.zero[1]) || !cursor.literal(",", "\",\"") ||
-        !cursor.number(0, 7, f.zero[2]) || !cursor.literal(")", "\")\"") || !cursor.end())
+        !cursor.number(0, 7, f.zero[0]) || !cursor.literal(",", "\",\"") || !cursor.number(0, 7, f.zero[1]) ||
+        !cursor.literal(",", "\",\"") || !cursor.number(0, 7, f.zero[2]) || !cursor.literal(")", "\")\"") ||
+        !cursor.end())
       return fail(kVectorLine, cursor.problem());
     return true;
   }
@@ -129,8 +127,7 @@ class Reader {
     for (int z = 0; z < 8; ++z) {
       if (!exact(planeHeadLine(z), "xy plane " + std::to_string(z + 1))) return false;
       for (int y = 0; y < 8; ++y)
-        if (!numbers(planeRowLine(z, y), "", 0, kCells, &result_.planes[cellIndex(0, y, z)]))
-          return false;
+        if (!numbers(planeRowLine(z, y), "", 0, kCells, &result_.planes[cellIndex(0, y, z)])) return false;
       if (!exact(planeRowLine(z, 8), "")) return false;
     }
     return true;
@@ -159,9 +156,8 @@ class Reader {
     }
     for (int n = 1; n <= kBaseCubeCount; ++n) {
       if (!checkCube(rows, n)) {
-        mismatch(kFirstCodeLine + n - 1,
-                 "the codes of base cubes 1 to " + std::to_string(n) +
-                     " are not uniform (the cube would not hold every number once)");
+        mismatch(kFirstCodeLine + n - 1, "the codes of base cubes 1 to " + std::to_string(n) +
+                                             " are not uniform (the cube would not hold every number once)");
         return;
       }
     }
@@ -171,8 +167,7 @@ class Reader {
     std::copy(std::begin(f.slots), std::end(f.slots), built.newCode);
     codeReorder(built);
     auto shown = [&](int x, int y, int z) {
-      return built
-          .cubesArray[cellIndex((x - f.zero[0]) & 7, (y - f.zero[1]) & 7, (z - f.zero[2]) & 7)];
+      return built.cubesArray[cellIndex((x - f.zero[0]) & 7, (y - f.zero[1]) & 7, (z - f.zero[2]) & 7)];
     };
     auto planesMatch = [&](int offset, int xp, int yp, int zp) {
       for (int k = 0; k < kCells; ++k) {
@@ -189,12 +184,11 @@ class Reader {
       for (int offset = 0; offset < 2; ++offset)
         for (int k = 0; k < kCells; ++k)
           if (planesMatch(offset, k & 7, (k >> 3) & 7, k >> 6)) {
-            mismatch(kVectorLine,
-                     "the planes are those of " +
-                         excerpt((offset ? "One" : "Zero") + std::string(" offset by vector (") +
-                                     std::to_string(k & 7) + "," + std::to_string((k >> 3) & 7) +
-                                     "," + std::to_string(k >> 6) + ")",
-                                 40));
+            mismatch(kVectorLine, "the planes are those of " +
+                                      excerpt((offset ? "One" : "Zero") + std::string(" offset by vector (") +
+                                                  std::to_string(k & 7) + "," + std::to_string((k >> 3) & 7) +
+                                                  "," + std::to_string(k >> 6) + ")",
+                                              40));
             return;
           }
     }

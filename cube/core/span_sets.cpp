@@ -7,9 +7,8 @@ namespace cube {
 VectorSet withTranslate(const VectorSet& set, unsigned v) {
   // Bit i goes to bit i ^ v: whole words move by the high six bits of v, bits
   // inside a word by swapping blocks for each of the low six bits.
-  static constexpr uint64_t kLow[6] = {0x5555555555555555u, 0x3333333333333333u,
-                                       0x0F0F0F0F0F0F0F0Fu, 0x00FF00FF00FF00FFu,
-                                       0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu};
+  static constexpr uint64_t kLow[6] = {0x5555555555555555u, 0x3333333333333333u, 0x0F0F0F0F0F0F0F0Fu,
+                                       0x00FF00FF00FF00FFu, 0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu};
   VectorSet moved;
   const unsigned high = v >> 6;
   for (unsigned w = 0; w < 64; ++w) moved.words[w] = set.words[w ^ high];
@@ -55,7 +54,9 @@ StateSet::Key StateSet::keyOf(unsigned rows, const Basis& basis) {
 
 std::size_t StateSet::slotOf(const Key& key) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = static_cast<std::size_t>(((key.low * 0x9E3779B97F4A7C15u) ^ (key.high * 0xC2B2AE3D27D4EB4Fu)) >> 20) & mask;
+  std::size_t slot =
+      static_cast<std::size_t>(((key.low * 0x9E3779B97F4A7C15u) ^ (key.high * 0xC2B2AE3D27D4EB4Fu)) >> 20) &
+      mask;
   while (!(slots_[slot] == key) && slots_[slot].low != kEmpty) slot = (slot + 1) & mask;
   return slot;
 }

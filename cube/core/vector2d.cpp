@@ -26,9 +26,7 @@ float axesDistance(const coordinateAxes& a, const coordinateAxes& b) {
   return axesMagnitude(axesDifference(a, b));
 }
 
-bool operator==(const vector& a, const vector& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+bool operator==(const vector& a, const vector& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 bool operator!=(const vector& a, const vector& b) { return !(a == b); }
 

@@ -16,8 +16,7 @@ void baseLinesPass(DorvantaState& state) {
   int const b = codeButtonAt(in.x, in.y);
   if (b >= 0 && state.numbers.onoff[b] != 0) c.elem = b + 1;
   claimPress(state, c.elem);
-  if (c.elem >= 1 && c.elem <= 11 && releasedOn(state, c.elem))
-    cube::addBaseLine(state.numbers, c.elem - 1);
+  if (c.elem >= 1 && c.elem <= 11 && releasedOn(state, c.elem)) cube::addBaseLine(state.numbers, c.elem - 1);
 }
 
 // Slots, column heads, axis names and reverse buttons while no option list is open.
@@ -67,8 +66,7 @@ void baseCubesPass(DorvantaState& state) {
   int const i = conformationAt(in.x, in.y);
   if (i >= 0 && (s.onoff[i] != 0 || i == last)) c.elem = i + 1;
   claimPress(state, c.elem);
-  if (c.elem >= 1 && c.elem <= 96 && releasedOn(state, c.elem))
-    cube::addBaseCube(state.numbers, c.elem - 1);
+  if (c.elem >= 1 && c.elem <= 96 && releasedOn(state, c.elem)) cube::addBaseCube(state.numbers, c.elem - 1);
 }
 
 }  // namespace

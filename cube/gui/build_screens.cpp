@@ -22,8 +22,8 @@ void baseLinesScreen(const DorvantaState& state) {
   toolkit::TextBatch texts;
   if (s.bcubenum < 9) {
     text(562, 600, 0, alignCenter, 5, yellow,
-         std::string("Pick base line for ") + cube::dimensions[s.pick] + " of " +
-             cube::cubenumb[s.bcubenum] + " base cube!");
+         std::string("Pick base line for ") + cube::dimensions[s.pick] + " of " + cube::cubenumb[s.bcubenum] +
+             " base cube!");
   } else {
     text(562, 600, 0, alignCenter, 5, yellow, "MAGIC CUBE COMPLETED");
   }
@@ -88,8 +88,8 @@ void arrayScreen(DorvantaState& state) {
       text(160, static_cast<float>(597 - 37 * a), 10, alignCenter, 7, yellow, heads[a]);
     if (c.reverse != 0) {
       std::string const axis = cube::dimensions[c.reverse - 1];
-      const std::string help[6] = {"Reverse", axis + " code.", "Zero will be", "transposed",
-                                   "back to initial", axis + " point."};
+      const std::string help[6] = {"Reverse",    axis + " code.",   "Zero will be",
+                                   "transposed", "back to initial", axis + " point."};
       for (int k = 0; k < 6; ++k)
         text(975, static_cast<float>(620 - 20 * k), 10, alignCenter, 7, yellow, help[k]);
     }
@@ -125,7 +125,8 @@ void arrayScreen(DorvantaState& state) {
   if (s.freezeelem == 0) {
     if (c.handle != 0) text(160, 624, 10, alignCenter, 7, yellow, "drag and drop");
     setColour(black);
-    if (grabs::isColumn(c.handle) && in.held == 0) lineLoop(arrayColumnOutline(c.handle - grabs::column(0)), 20);
+    if (grabs::isColumn(c.handle) && in.held == 0)
+      lineLoop(arrayColumnOutline(c.handle - grabs::column(0)), 20);
     if (grabs::isRow(c.handle) && in.held == 0) lineLoop(arrayRowOutline(c.handle - grabs::row(0)), 20);
     if (c.reverse != 0) lineLoop(arrayReverseOutline(c.reverse - 1), 10);
   }
@@ -141,15 +142,15 @@ void baseCubesScreen(const DorvantaState& state) {
   cube::CubeState const& s = state.numbers;
   toolkit::TextBatch texts;
   for (int i = 0; i < cube::kConformationCount; ++i)
-    text(static_cast<float>(164 + 53 * (i % 16)), static_cast<float>(623 - 21 * (i / 16)), 5,
-         alignLeft, 4, s.onoff[i] == 0 ? gray : black, state.fullCodeArray[i / 16][i % 16]);
+    text(static_cast<float>(164 + 53 * (i % 16)), static_cast<float>(623 - 21 * (i / 16)), 5, alignLeft, 4,
+         s.onoff[i] == 0 ? gray : black, state.fullCodeArray[i / 16][i % 16]);
   for (int k = 0; k < s.bcubenum && k < 9; ++k) {
     int const j = s.showFullCodes[k];
     if (j < 0 || j >= cube::kConformationCount) continue;
-    text(static_cast<float>(164 + 53 * (j % 16)), static_cast<float>(623 - 21 * (j / 16)), 10,
-         alignLeft, 4, blue, state.fullCodeArray[j / 16][j % 16]);
-    text(static_cast<float>(154 + 53 * (j % 16)), static_cast<float>(622 - 21 * (j / 16)), 10,
-         alignLeft, 7, white, format("%d", k + 1));
+    text(static_cast<float>(164 + 53 * (j % 16)), static_cast<float>(623 - 21 * (j / 16)), 10, alignLeft, 4,
+         blue, state.fullCodeArray[j / 16][j % 16]);
+    text(static_cast<float>(154 + 53 * (j % 16)), static_cast<float>(622 - 21 * (j / 16)), 10, alignLeft, 7,
+         white, format("%d", k + 1));
   }
   int const startups = state.control.startups;
   if (s.bcubenum < 9 && startups != 1) {

@@ -26,7 +26,8 @@ void headings(const DorvantaState& state) {
   if (state.control.handle != 0) text(230, 600, 25, alignRight, 7, yellow, "Drag & drop");
   text(223, 520, 25, alignRight, 7, yellow, "Multiplier");
   const char* const positions[3] = {"x position", "y position", "z position"};
-  for (int a = 0; a < 3; ++a) text(605, static_cast<float>(581 - 20 * a), 25, alignCenter, 7, yellow, positions[a]);
+  for (int a = 0; a < 3; ++a)
+    text(605, static_cast<float>(581 - 20 * a), 25, alignCenter, 7, yellow, positions[a]);
   for (int b = 0; b < 9; ++b)
     text(static_cast<float>(248 + 29 * b), 520, 25, alignCenter, 7, yellow, format("%d", 256 >> b));
 }
@@ -84,8 +85,8 @@ void reverseAndPosition(const DorvantaState& state) {
   text(832, 620, 25, alignCenter, 7, yellow, "UNIQUE CUBE CONFORMATION");
   for (int b = 0; b < 9; ++b)
     for (int a = 0; a < 3; ++a)
-      text(static_cast<float>(712 + 30 * b), static_cast<float>(580 - 20 * a), 25, alignCenter, 7,
-           yellow, cube::elemspop[s.uniqueCode[3 * b + a]]);
+      text(static_cast<float>(712 + 30 * b), static_cast<float>(580 - 20 * a), 25, alignCenter, 7, yellow,
+           cube::elemspop[s.uniqueCode[3 * b + a]]);
 }
 
 }  // namespace

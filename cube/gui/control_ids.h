@@ -9,14 +9,14 @@ namespace dorvanta::controls {
 constexpr int kUnclaimed = -1;  // a press that no control has claimed yet
 constexpr int kEmpty = 0;       // the canvas where no control is drawn
 
-constexpr int reverseButton(int axis) { return 100 + axis; }  // 1..3
+constexpr int reverseButton(int axis) { return 100 + axis; }   // 1..3
 constexpr int dragHandle(int handle) { return 200 + handle; }  // grabs::column, grabs::row
 constexpr int typeButton(int type) { return 300 + type; }      // 0..19
 constexpr int subTypeButton(int sub) { return 400 + sub; }     // 0..3
 constexpr int kScanTypes = 500;
 constexpr int kScanPositions = 501;
-constexpr int kOutsideOptionList = 600;                         // Base Line Array
-constexpr int menuItem(int item) { return 1000 + item; }       // 1..4
+constexpr int kOutsideOptionList = 600;                   // Base Line Array
+constexpr int menuItem(int item) { return 1000 + item; }  // 1..4
 constexpr int cell(int x, int y, int z) { return 2000 + x + 8 * y + 64 * z; }
 
 }  // namespace dorvanta::controls

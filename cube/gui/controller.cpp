@@ -147,9 +147,7 @@ bool cubeComplete(const DorvantaState& state) {
          state.control.stage != Stage::building;
 }
 
-bool squaresShown(const DorvantaState& state) {
-  return !state.control.bigCube && !state.control.transform;
-}
+bool squaresShown(const DorvantaState& state) { return !state.control.bigCube && !state.control.transform; }
 
 bool slidersShown(const DorvantaState& state) {
   return state.control.stage != Stage::building && state.control.bigCube && !state.control.transform;
@@ -180,7 +178,8 @@ toolkit::PassOutcome menuPass(DorvantaState& state, const Services& services) {
 
   if (c.menuelem == 1 && releasedOn(state, controls::menuItem(1))) saveCube(state, services);
   if (c.menuelem == kOpenItem && releasedOn(state, controls::menuItem(kOpenItem)))
-    takeOpenResult(state, toolkit::openFile(services.openDialog, {"Dorvanta", "Open Cube"}, cubeReader(state)));
+    takeOpenResult(state,
+                   toolkit::openFile(services.openDialog, {"Dorvanta", "Open Cube"}, cubeReader(state)));
   bool const quit = c.menuelem == 4 && releasedOn(state, controls::menuItem(4));
   return quit ? toolkit::PassOutcome::quit : toolkit::PassOutcome::carryOn;
 }
@@ -209,7 +208,8 @@ toolkit::PassOutcome controllerPass(DorvantaState& state, double now, const Serv
   }
 
   // Only the Transformations panel animates a reversal: leaving it finishes the reversal.
-  if (c.freezeSymbol == cube::kReverseNumbers && c.stage != Stage::transformations) finishReversal(state, now);
+  if (c.freezeSymbol == cube::kReverseNumbers && c.stage != Stage::transformations)
+    finishReversal(state, now);
 
   // The one-shot events are cleared at the end of every pass, so a click is acted on once.
   if (in.released) c.pressedOn = controls::kUnclaimed;

@@ -56,7 +56,6 @@ void drawPlaced() {
   glyphs.end();
 }
 
-
 }  // namespace
 
 bool numbersViewShown(const DorvantaState& state) {
@@ -89,7 +88,6 @@ void runViewChange(DorvantaState& state, double now) {
   drawPlaced();
 }
 
-
 void drawCubeNumbers(DorvantaState& state, const cube::plane planes[6]) {
   cube::CubeState const& s = state.numbers;
   placeCubeNumbers(state, planes, placed);
@@ -111,8 +109,8 @@ void drawSquaresView(DorvantaState& state) {
   toolkit::TextBatch texts;  // the 520 numbers and labels in one draw
   for (int l = 0; l < 8; ++l) {
     int const q = l % 4, r = l / 4;
-    text(static_cast<float>(14 + 256 * q), static_cast<float>(492 - 256 * r), 5,
-         toolkit::alignCenter, 7, blue, format("%d", l + 1));
+    text(static_cast<float>(14 + 256 * q), static_cast<float>(492 - 256 * r), 5, toolkit::alignCenter, 7,
+         blue, format("%d", l + 1));
     for (int j = 0; j < 8; ++j)
       for (int k = 0; k < 8; ++k) {
         int const n = 64 * l + 8 * j + k;
@@ -120,8 +118,8 @@ void drawSquaresView(DorvantaState& state) {
         float const y = static_cast<float>(480 - 256 * r - 29 * j);
         int const value = s.bitCode + (reversal ? s.numberArray[n] : s.cubArray[n]);
         text(x, y, 5, toolkit::alignCenter, 7, reversal ? blue : black, format("%d", value));
-        if (c.stage == Stage::transformations && c.cubShift == cube::kOnCell && state.control.freezeSymbol == kNoOperation && c.xpos == k &&
-            c.ypos == j && c.zpos == l) {
+        if (c.stage == Stage::transformations && c.cubShift == cube::kOnCell &&
+            state.control.freezeSymbol == kNoOperation && c.xpos == k && c.ypos == j && c.zpos == l) {
           texts.flush();
           setColour(greenPlus);
           lineLoop(x - 15, y - 9, x + 14, y + 20, 0);
@@ -142,8 +140,8 @@ void drawPositionSliders(DorvantaState& state) {
   toolkit::TextBatch scales;
   for (int column = 0; column < 3; ++column)
     for (int i = 0; i < 8; ++i)
-      text(static_cast<float>(75 + 50 * column), static_cast<float>(405 - 18 * i), 0,
-           toolkit::alignCenter, 7, yellow, format("%d", i + 1));
+      text(static_cast<float>(75 + 50 * column), static_cast<float>(405 - 18 * i), 0, toolkit::alignCenter, 7,
+           yellow, format("%d", i + 1));
   scales.flush();
   int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
   bool const inDragRegion = onSliders(in.x, in.y);
@@ -178,7 +176,8 @@ void drawPositionSliders(DorvantaState& state) {
   }
   text(125, 450, 5, toolkit::alignCenter, 7, yellow, title);
   const char* const axes[3] = {"x axis", "y axis", "z axis"};
-  for (int k = 0; k < 3; ++k) text(static_cast<float>(75 + 50 * k), 430, 5, toolkit::alignCenter, 7, yellow, axes[k]);
+  for (int k = 0; k < 3; ++k)
+    text(static_cast<float>(75 + 50 * k), 430, 5, toolkit::alignCenter, 7, yellow, axes[k]);
 }
 
 }  // namespace dorvanta

@@ -31,8 +31,8 @@ void boxPlanes(DorvantaState& state, cube::plane planes[6]) {
   cube::vector corners[8];
   for (int m = 0; m < 8; ++m) {
     int const cell = 7 * (m % 2) + 56 * ((m / 2) % 2) + 448 * (m / 4);
-    corners[m] = v.cubeOrientation.orientedPoint(
-        cube::sizeCube(cell, v.currentAxes, v.rotationAxis, -v.rotateAngle));
+    corners[m] =
+        v.cubeOrientation.orientedPoint(cube::sizeCube(cell, v.currentAxes, v.rotationAxis, -v.rotateAngle));
   }
   cube::getBorderPlanes(corners, planes, cube::kDepthMargin);
   cube::orderAlpha(v, planes);

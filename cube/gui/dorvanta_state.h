@@ -28,17 +28,17 @@ enum class BuildMode { baseLines, baseLineArray, baseCubes };
 struct ControllerState {
   Stage stage = Stage::building;
   BuildMode buildMode = BuildMode::baseLines;
-  int startups = 0;       // open pop-up list: 0 none, 1 "Restart", 2 "Modify"
-  int menuelem = 0;       // menu item 1..4, or kOpenItem, under the mouse
-  int startelem = 0;      // list item 5..12 under the mouse
-  int elem = 1;           // choice under the mouse on a build screen
-  bool popups = false;    // an option list of Base Line Array mode is open
-  bool popDrag = false;   // a column or row is being dragged (set by the display)
-  int handle = 0;         // column or row under the mouse (grabs::column, grabs::row), 0 for none
-  int reverse = 0;        // Reverse button under the mouse, 1..3
-  int translate = 0;      // zero-position field under the mouse, 1..3
-  int pressedOn = -1;     // the control the last press landed on (control_ids.h)
-  int translator = 0;     // the last digit 1..8 typed, until a pass of the Base Line Editor uses it
+  int startups = 0;      // open pop-up list: 0 none, 1 "Restart", 2 "Modify"
+  int menuelem = 0;      // menu item 1..4, or kOpenItem, under the mouse
+  int startelem = 0;     // list item 5..12 under the mouse
+  int elem = 1;          // choice under the mouse on a build screen
+  bool popups = false;   // an option list of Base Line Array mode is open
+  bool popDrag = false;  // a column or row is being dragged (set by the display)
+  int handle = 0;        // column or row under the mouse (grabs::column, grabs::row), 0 for none
+  int reverse = 0;       // Reverse button under the mouse, 1..3
+  int translate = 0;     // zero-position field under the mouse, 1..3
+  int pressedOn = -1;    // the control the last press landed on (control_ids.h)
+  int translator = 0;    // the last digit 1..8 typed, until a pass of the Base Line Editor uses it
 
   bool bigCube = false;    // the 3-D view is shown
   bool trackCube = false;  // the 3-D cube is being turned with the mouse
@@ -51,13 +51,13 @@ struct ControllerState {
   std::string message;
 
   // Finished-cube screens.
-  int xpos = 0, ypos = 0, zpos = 0;                       // cell under the mouse (Transformations)
+  int xpos = 0, ypos = 0, zpos = 0;                          // cell under the mouse (Transformations)
   int xCheckSquare = 0, yCheckSquare = 0, zCheckSquare = 0;  // slider values / anchored cell
-  int xCheckPos = 0, yCheckPos = 0, zCheckPos = 0;        // check position on Magic Constant
-  int cubShift = 0;        // item under the mouse on Transformations
-  bool cubeRotate = true;  // no operation is chosen or running
-  int preSelection = 0;    // face 0..5 under the mouse while aiming
-  bool transform = false;  // a view change is running
+  int xCheckPos = 0, yCheckPos = 0, zCheckPos = 0;           // check position on Magic Constant
+  int cubShift = 0;                                          // item under the mouse on Transformations
+  bool cubeRotate = true;                                    // no operation is chosen or running
+  int preSelection = 0;                                      // face 0..5 under the mouse while aiming
+  bool transform = false;                                    // a view change is running
   double starttimer = 0;
 
   // Magic Constant.
@@ -82,7 +82,7 @@ struct ViewState {
 struct DorvantaState {
   cube::CubeState numbers;
   cube::TransformState view3d;  // face colours, frame, rotation and orientation of the model
-  toolkit::Pointer pointer;  // the recorded input
+  toolkit::Pointer pointer;     // the recorded input
   ControllerState control;
   ViewState animation;
   FullCodeArray fullCodeArray{};

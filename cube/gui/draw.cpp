@@ -7,9 +7,8 @@
 
 namespace dorvanta {
 
-const Colour yellow{1, 1, 0, 1}, paleYellow{1, 1, 0.85f, 1}, greenPlus{0, 1, 0, 1},
-    paleRed{1, 0.7f, 0.7f, 1}, blue{0, 0, 1, 1}, redPlus{1, 0, 0, 1}, black{0, 0, 0, 1},
-    white{1, 1, 1, 1}, gray{0.7f, 0.7f, 0.7f, 1};
+const Colour yellow{1, 1, 0, 1}, paleYellow{1, 1, 0.85f, 1}, greenPlus{0, 1, 0, 1}, paleRed{1, 0.7f, 0.7f, 1},
+    blue{0, 0, 1, 1}, redPlus{1, 0, 0, 1}, black{0, 0, 0, 1}, white{1, 1, 1, 1}, gray{0.7f, 0.7f, 0.7f, 1};
 
 void* fontNumber(int font) {
   switch (font) {
@@ -34,8 +33,8 @@ std::string format(const char* fmt, int value) {
   return buffer;
 }
 
-void twoPartLabel(float x, float y, float z, toolkit::alignment align, const float* colour,
-                  const char* name, float digitDx) {
+void twoPartLabel(float x, float y, float z, toolkit::alignment align, const float* colour, const char* name,
+                  float digitDx) {
   std::string const s(name);
   if (s.empty()) return;
   text(x, y, z, align, 8, colour, s.substr(0, 1));
@@ -61,8 +60,8 @@ void rectangle(GLenum mode, float left, float bottom, float right, float top, fl
 void ellipseVertices(float x0, float y0, float rx, float ry, float z) {
   for (int k = 0; k <= 40; ++k) {
     double const angle = k * 3.14159 / 20;
-    glVertex3f(x0 + rx * static_cast<float>(std::cos(angle)),
-               y0 + ry * static_cast<float>(std::sin(angle)), z);
+    glVertex3f(x0 + rx * static_cast<float>(std::cos(angle)), y0 + ry * static_cast<float>(std::sin(angle)),
+               z);
   }
 }
 

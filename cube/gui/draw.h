@@ -23,8 +23,8 @@ std::string format(const char* fmt, int value);
 
 // A code name such as "C5": the letter in font 8, the digit in font 6 three
 // units lower and digitDx to the right.
-void twoPartLabel(float x, float y, float z, toolkit::alignment align, const float* colour,
-                  const char* name, float digitDx = 11);
+void twoPartLabel(float x, float y, float z, toolkit::alignment align, const float* colour, const char* name,
+                  float digitDx = 11);
 
 void setColour(const float* colour, float alpha = -1);
 void lineLoop(float left, float bottom, float right, float top, float z);

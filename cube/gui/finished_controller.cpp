@@ -46,9 +46,8 @@ void transformationsPass(DorvantaState& state, double now, const Services& servi
       return name < 0 ? 0 : name;
     };
     if (c.freezeSymbol < cube::kEdgeLine) {
-      int const face = services.pickSymbol
-                           ? services.pickSymbol(in.x, in.y, PickGeometry::singleFaces, 1)
-                           : -1;
+      int const face =
+          services.pickSymbol ? services.pickSymbol(in.x, in.y, PickGeometry::singleFaces, 1) : -1;
       c.preSelection = face - 15;
       hovered = pick(PickGeometry::facePairs, 1);
     } else if (c.freezeSymbol == cube::kEdgeLine) {

@@ -10,7 +10,8 @@ int grabbableAt(const DorvantaState& state) {
   ControllerState const& c = state.control;
   toolkit::Pointer const& in = state.pointer;
   if (!c.message.empty()) return grabs::kNothing;
-  if (c.stage == Stage::building && c.buildMode == BuildMode::baseLineArray && state.numbers.freezeelem == 0) return arrayHandleAt(in.x, in.y);
+  if (c.stage == Stage::building && c.buildMode == BuildMode::baseLineArray && state.numbers.freezeelem == 0)
+    return arrayHandleAt(in.x, in.y);
   int const handle = c.stage == Stage::baseLineEditor ? editorHandleAt(in.x, in.y) : grabs::kNothing;
   if (handle != grabs::kNothing) return handle;
   if (slidersShown(state)) {

@@ -6,7 +6,8 @@
 namespace dorvanta {
 
 rect reached(const rect& box, Reach reach) {
-  return {box.left - reach.left, box.right + reach.right, box.top + reach.top, box.bottom - reach.bottom, box.z};
+  return {box.left - reach.left, box.right + reach.right, box.top + reach.top, box.bottom - reach.bottom,
+          box.z};
 }
 
 rect grown(const rect& box, float by) { return reached(box, {by, by, by, by}); }
@@ -15,7 +16,9 @@ bool over(const rect& area, int x, int y) {
   return toolkit::contains(area, {static_cast<float>(x), static_cast<float>(y)});
 }
 
-rect box(const Oval& oval) { return {oval.x - oval.rx, oval.x + oval.rx, oval.y + oval.ry, oval.y - oval.ry, 0}; }
+rect box(const Oval& oval) {
+  return {oval.x - oval.rx, oval.x + oval.rx, oval.y + oval.ry, oval.y - oval.ry, 0};
+}
 
 namespace {
 
@@ -59,10 +62,9 @@ int ovalAt(Shape shape, int count, Reach reach, int x, int y) {
 // The menu ------------------------------------------------------------------------
 
 const rect buildText[12] = {
-    {55, 105, 629, 606, 0},  {47, 113, 600, 577, 0},  {45, 115, 571, 548, 0},
-    {57, 103, 542, 519, 0},  {28, 132, 629, 606, 20}, {10, 150, 600, 577, 20},
-    {26, 134, 571, 548, 20}, {42, 118, 543, 520, 20}, {11, 149, 629, 606, 20},
-    {9, 151, 600, 577, 20},  {8, 152, 571, 548, 20},  {10, 150, 543, 520, 20},
+    {55, 105, 629, 606, 0},  {47, 113, 600, 577, 0},  {45, 115, 571, 548, 0},  {57, 103, 542, 519, 0},
+    {28, 132, 629, 606, 20}, {10, 150, 600, 577, 20}, {26, 134, 571, 548, 20}, {42, 118, 543, 520, 20},
+    {11, 149, 629, 606, 20}, {9, 151, 600, 577, 20},  {8, 152, 571, 548, 20},  {10, 150, 543, 520, 20},
 };
 
 const rect openText = {4, 52, 629, 606, 0};
@@ -110,9 +112,15 @@ Oval arrayColumnHead(int b) { return {static_cast<float>(235 + 80 * b), 628, 32,
 Oval arrayRowName(int a) { return {160, static_cast<float>(600 - 37 * a), 32, 9}; }
 Oval arrayReverseButton(int a) { return {925, static_cast<float>(600 - 37 * a), 9, 15}; }
 
-rect arrayColumnOutline(int b) { return {static_cast<float>(196 + 80 * b), static_cast<float>(274 + 80 * b), 636, 509, 0}; }
-rect arrayRowOutline(int a) { return {128, 913, static_cast<float>(618 - 37 * a), static_cast<float>(583 - 37 * a), 0}; }
-rect arrayReverseOutline(int a) { return {197, 936, static_cast<float>(618 - 37 * a), static_cast<float>(583 - 37 * a), 0}; }
+rect arrayColumnOutline(int b) {
+  return {static_cast<float>(196 + 80 * b), static_cast<float>(274 + 80 * b), 636, 509, 0};
+}
+rect arrayRowOutline(int a) {
+  return {128, 913, static_cast<float>(618 - 37 * a), static_cast<float>(583 - 37 * a), 0};
+}
+rect arrayReverseOutline(int a) {
+  return {197, 936, static_cast<float>(618 - 37 * a), static_cast<float>(583 - 37 * a), 0};
+}
 
 int arrayReverseAt(int x, int y) { return ovalAt(arrayReverseButton, 3, kArrayReverseReach, x, y); }
 
@@ -149,9 +157,15 @@ Oval editorRowName(int a) { return {220, static_cast<float>(584 - 20 * a), 8, 5}
 Oval editorReverseButton(int a) { return {525, static_cast<float>(584 - 20 * a), 25, 9}; }
 Oval positionField(int a) { return {650, static_cast<float>(584 - 20 * a), 15, 9}; }
 
-rect editorColumnOutline(int b) { return {static_cast<float>(238 + 29 * b), static_cast<float>(258 + 29 * b), 613, 533, 0}; }
-rect editorRowOutline(int a) { return {210, 491, static_cast<float>(593 - 20 * a), static_cast<float>(575 - 20 * a), 0}; }
-rect editorReverseOutline(int a) { return {235, 551, static_cast<float>(593 - 20 * a), static_cast<float>(575 - 20 * a), 0}; }
+rect editorColumnOutline(int b) {
+  return {static_cast<float>(238 + 29 * b), static_cast<float>(258 + 29 * b), 613, 533, 0};
+}
+rect editorRowOutline(int a) {
+  return {210, 491, static_cast<float>(593 - 20 * a), static_cast<float>(575 - 20 * a), 0};
+}
+rect editorReverseOutline(int a) {
+  return {235, 551, static_cast<float>(593 - 20 * a), static_cast<float>(575 - 20 * a), 0};
+}
 
 int editorReverseAt(int x, int y) { return ovalAt(editorReverseButton, 3, kEditorReverseReach, x, y); }
 int positionFieldAt(int x, int y) { return ovalAt(positionField, 3, kPositionFieldReach, x, y); }
@@ -175,10 +189,9 @@ int editorHandleAt(int x, int y) {
 // The finished-cube screens --------------------------------------------------------
 
 const rect endText[10] = {
-    {225, 402, 630, 605, 0}, {225, 380, 600, 575, 0}, {225, 383, 575, 550, 0},
-    {225, 378, 545, 520, 0}, {681, 800, 595, 570, 0}, {652, 800, 570, 545, 0},
-    {652, 800, 545, 520, 0}, {915, 999, 595, 570, 0}, {908, 999, 570, 545, 0},
-    {885, 999, 545, 520, 0},
+    {225, 402, 630, 605, 0}, {225, 380, 600, 575, 0}, {225, 383, 575, 550, 0}, {225, 378, 545, 520, 0},
+    {681, 800, 595, 570, 0}, {652, 800, 570, 545, 0}, {652, 800, 545, 520, 0}, {915, 999, 595, 570, 0},
+    {908, 999, 570, 545, 0}, {885, 999, 545, 520, 0},
 };
 
 // Neighbouring areas share a row of pixels: the lower button has it.
@@ -189,13 +202,11 @@ int transformButtonAt(int x, int y) {
 }
 
 const rect checkText[20] = {
-    {183, 247, 608, 590, 0}, {158, 272, 588, 570, 0}, {158, 272, 568, 550, 0},
-    {158, 272, 548, 530, 0}, {168, 262, 528, 510, 0}, {308, 392, 608, 590, 0},
-    {296, 404, 588, 570, 0}, {296, 404, 568, 550, 0}, {310, 390, 548, 530, 0},
-    {302, 398, 528, 510, 0}, {467, 553, 608, 590, 0}, {449, 571, 588, 570, 0},
-    {449, 571, 568, 550, 0}, {449, 571, 548, 530, 0}, {431, 589, 528, 510, 0},
-    {615, 775, 608, 590, 0}, {615, 775, 588, 570, 0}, {600, 790, 568, 550, 0},
-    {600, 790, 548, 530, 0}, {600, 790, 528, 510, 0},
+    {183, 247, 608, 590, 0}, {158, 272, 588, 570, 0}, {158, 272, 568, 550, 0}, {158, 272, 548, 530, 0},
+    {168, 262, 528, 510, 0}, {308, 392, 608, 590, 0}, {296, 404, 588, 570, 0}, {296, 404, 568, 550, 0},
+    {310, 390, 548, 530, 0}, {302, 398, 528, 510, 0}, {467, 553, 608, 590, 0}, {449, 571, 588, 570, 0},
+    {449, 571, 568, 550, 0}, {449, 571, 548, 530, 0}, {431, 589, 528, 510, 0}, {615, 775, 608, 590, 0},
+    {615, 775, 588, 570, 0}, {600, 790, 568, 550, 0}, {600, 790, 548, 530, 0}, {600, 790, 528, 510, 0},
 };
 
 const rect orientationText[4] = {

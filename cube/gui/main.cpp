@@ -31,8 +31,7 @@ int pickOnModel(int x, int y, dorvanta::PickGeometry geometry, double size) {
   void (*draw)() = geometry == dorvanta::PickGeometry::singleFaces ? dorvanta::facePreSelector
                    : geometry == dorvanta::PickGeometry::facePairs ? dorvanta::faceSelector
                                                                    : dorvanta::edgeSelector;
-  return dorvanta::pickSymbol(state.view3d.cubeOrientation, x, y, draw, size,
-                              toolkit::canvasProjection);
+  return dorvanta::pickSymbol(state.view3d.cubeOrientation, x, y, draw, size, toolkit::canvasProjection);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ void drawMenu(const DorvantaState& state) {
     if (modifyShown) text(80, 553, 0, toolkit::alignCenter, 8, yellow, "Modify");
   }
   // With a list open while building, the lists have three entries and "Quit" stays.
-  if (c.startups == 0 || c.stage == Stage::building) text(80, 525, 0, toolkit::alignCenter, 8, yellow, "Quit");
+  if (c.startups == 0 || c.stage == Stage::building)
+    text(80, 525, 0, toolkit::alignCenter, 8, yellow, "Quit");
 
   // The controller names a menu item only while it is drawn and no list is open:
   // with a list open, "Quit" below it does not act and is not outlined.

@@ -35,7 +35,6 @@ void spinCube(DorvantaState& state, float dt, double now) {
   }
 }
 
-
 bool somethingMoves(const DorvantaState& state) {
   cube::vector const& spin = state.animation.angularVelocityVector;
   bool const spinning = state.control.bigCube && (spin.x != 0 || spin.y != 0 || spin.z != 0);
@@ -45,7 +44,8 @@ bool somethingMoves(const DorvantaState& state) {
 }
 
 bool needsFrames(const DorvantaState& state) {
-  bool const scanning = state.control.stage == Stage::magicConstant && (state.control.scantActive != 0 || state.control.scanpActive != 0);
+  bool const scanning = state.control.stage == Stage::magicConstant &&
+                        (state.control.scantActive != 0 || state.control.scanpActive != 0);
   return somethingMoves(state) || scanning;
 }
 

@@ -16,12 +16,12 @@ void placeCubeNumbers(const DorvantaState& state, const cube::plane planes[6],
                       std::vector<PlacedNumber>& out) {
   cube::TransformState const& v = state.view3d;
   cube::CubeState const& s = state.numbers;
-  bool const reversal = state.control.cubShift == cube::kReverseNumbers ||
-                        state.control.freezeSymbol == cube::kReverseNumbers;
+  bool const reversal =
+      state.control.cubShift == cube::kReverseNumbers || state.control.freezeSymbol == cube::kReverseNumbers;
   out.clear();
   for (int n = 0; n < 512; ++n) {
-    cube::vector const p = v.cubeOrientation.orientedPoint(
-        cube::sizeCube(n, v.currentAxes, v.rotationAxis, -v.rotateAngle));
+    cube::vector const p =
+        v.cubeOrientation.orientedPoint(cube::sizeCube(n, v.currentAxes, v.rotationAxis, -v.rotateAngle));
     float const a = cube::calculateShading(p, planes);
     if (a < 0.05f) continue;
     int const value = s.bitCode + (reversal ? s.numberArray[n] : s.cubArray[n]);

@@ -10,7 +10,7 @@ namespace dorvanta {
 namespace {
 
 constexpr float kSymbolColor[4] = {0, 0, 0, 1};  // black
-constexpr float kAbove = 41;                      // just above the front face z = 40
+constexpr float kAbove = 41;                     // just above the front face z = 40
 
 struct Segment {
   float x0, y0, x1, y1;
@@ -28,8 +28,7 @@ void frontSegments(std::initializer_list<Segment> segments) {
 
 // Dashes of `length` every `every` units along direction d (per unit of the
 // parameter), for parameters from `from` down to `to`.
-void dashes(float from, float to, float every, float length, float dx, float dy, float dz,
-            float z0) {
+void dashes(float from, float to, float every, float length, float dx, float dy, float dz, float z0) {
   glBegin(GL_LINES);
   for (float t = from; t > to; t -= every) {
     glVertex3f(t * dx, t * dy, z0 + t * dz);
@@ -51,30 +50,47 @@ void turningArrow(float side, float startDegrees) {
   glBegin(GL_LINE_STRIP);
   for (int step = 0; step <= 10; ++step) {
     const double angle = (startDegrees + 9.0 * step) / 180.0 * 3.14159;
-    glVertex3f(static_cast<float>(25 * std::cos(angle)), static_cast<float>(25 * std::sin(angle)),
-               kAbove);
+    glVertex3f(static_cast<float>(25 * std::cos(angle)), static_cast<float>(25 * std::sin(angle)), kAbove);
   }
   glEnd();
 }
 
 void faceInvert() {
   dashes(40, -40, 4, 2, 0, -1, 0, kAbove);
-  frontSegments({{-25, -21, 25, -21}, {-25, -21, -18, -28}, {-25, 11, 25, 11}, {-25, 11, -18, 4},
-                 {-25, -13, 25, -13}, {25, -13, 16, -6}, {-25, 19, 25, 19}, {25, 19, 16, 26}});
+  frontSegments({{-25, -21, 25, -21},
+                 {-25, -21, -18, -28},
+                 {-25, 11, 25, 11},
+                 {-25, 11, -18, 4},
+                 {-25, -13, 25, -13},
+                 {25, -13, 16, -6},
+                 {-25, 19, 25, 19},
+                 {25, 19, 16, 26}});
 }
 
 void diagonalInvert() {
   dashes(40, -40, 4, 2, 1, 1, 0, kAbove);
-  frontSegments({{-30, 10, 10, -30}, {-30, 10, -30, 0}, {-25, 15, 15, -25}, {-15, 25, -15, 15},
-                 {-15, 25, 25, -15}, {15, -15, 15, -25}, {-10, 30, 30, -10}, {30, 0, 30, -10}});
+  frontSegments({{-30, 10, 10, -30},
+                 {-30, 10, -30, 0},
+                 {-25, 15, 15, -25},
+                 {-15, 25, -15, 15},
+                 {-15, 25, 25, -15},
+                 {15, -15, 15, -25},
+                 {-10, 30, 30, -10},
+                 {30, 0, 30, -10}});
 }
 
 void faceLineInvert() {
   glLineWidth(2);
   dashes(100, -100, 10, 3, 0, 0, 1, 0);
   glLineWidth(1);
-  frontSegments({{-30, 25, 25, -30}, {-30, 25, -30, 18}, {-4, 30, -4, -30}, {-4, 30, -10, 24},
-                 {-25, 30, 30, -25}, {30, -25, 30, -18}, {4, 30, 4, -30}, {4, -30, 10, -24}});
+  frontSegments({{-30, 25, 25, -30},
+                 {-30, 25, -30, 18},
+                 {-4, 30, -4, -30},
+                 {-4, 30, -10, 24},
+                 {-25, 30, 30, -25},
+                 {30, -25, 30, -18},
+                 {4, 30, 4, -30},
+                 {4, -30, 10, -24}});
 }
 
 void edgeLineInvert() {

@@ -20,8 +20,7 @@
 
 namespace {
 
-constexpr const char* usage =
-    "usage: sorimath_search --table FILE --rows N [--seed S] [--max-tries T]\n";
+constexpr const char* usage = "usage: sorimath_search --table FILE --rows N [--seed S] [--max-tries T]\n";
 
 constexpr const char* help =
     "Runs Sorimath's SEARCH for the next row below the first N rows (1 to 24) of a\n"
@@ -102,8 +101,8 @@ int parseOptions(int argc, char** argv, Options& options) {
 std::string refusal(const hypercube::HypercubeState& state) {
   if (state.warning != hypercube::Warning::none) return hypercube::warningText(state.warning);
   if (state.good == hypercube::Verdict::incompatible) {
-    return std::string(hypercube::goodText(hypercube::Verdict::incompatible)) + ": base hypercubes 1-" + std::to_string(state.order) +
-           " are not uniform";
+    return std::string(hypercube::goodText(hypercube::Verdict::incompatible)) + ": base hypercubes 1-" +
+           std::to_string(state.order) + " are not uniform";
   }
   return {};
 }

@@ -27,10 +27,10 @@ inline constexpr std::uint32_t lettersOfFullRow = 0x98979895u;
 inline constexpr std::uint32_t lettersWithoutD = 0x97989796u;
 inline constexpr std::uint32_t lettersWithoutE = 0x98969896u;
 
-inline constexpr int positions = 32;      // order of the hypercube
-inline constexpr int tableRows = 25;      // base hypercubes, one bit of every number each
-inline constexpr int tableColumns = 5;    // dimensions v, w, x, y, z
-inline constexpr int candidateCount = 125; // entries of the candidate list
+inline constexpr int positions = 32;             // order of the hypercube
+inline constexpr int tableRows = 25;             // base hypercubes, one bit of every number each
+inline constexpr int tableColumns = 5;           // dimensions v, w, x, y, z
+inline constexpr int candidateCount = 125;       // entries of the candidate list
 inline constexpr int magicConstant = 536870896;  // 16 x (2^25 - 1)
 
 // Code of base line `index` of `letter` (0 = A ... 4 = E).

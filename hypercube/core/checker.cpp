@@ -10,40 +10,36 @@ const char* const additionTypeLabels[additionTypes] = {
     "4-D diagonals a", "4-D diagonals b", "5-D diagonals",   "hypercube corners"};
 
 const char* const type0[5] = {"first", "second", "third", "fourth", "fifth"};
-const char* const type1[20] = {
-    "v +, w +", "v +, w -", "v +, x +", "v +, x -", "v +, y +", "v +, y -", "v +, z +",
-    "v +, z -", "w +, x +", "w +, x -", "w +, y +", "w +, y -", "w +, z +", "w +, z -",
-    "x +, y +", "x +, y -", "x +, z +", "x +, z -", "y +, z +", "y +, z -"};
-const char* const type2[20] = {
-    "v +, w +, x +", "v +, w +, x -", "v +, w -, x +", "v +, w -, x -", "v +, w +, y +",
-    "v +, w +, y -", "v +, w -, y +", "v +, w -, y -", "v +, w +, z +", "v +, w +, z -",
-    "v +, w -, z +", "v +, w -, z -", "v +, x +, y +", "v +, x +, y -", "v +, x -, y +",
-    "v +, x -, y -", "v +, x +, z +", "v +, x +, z -", "v +, x -, z +", "v +, x -, z -"};
-const char* const type3[20] = {
-    "v +, y +, z +", "v +, y +, z -", "v +, y -, z +", "v +, y -, z -", "w +, x +, y +",
-    "w +, x +, y -", "w +, x -, y +", "w +, x -, y -", "w +, x +, z +", "w +, x +, z -",
-    "w +, x -, z +", "w +, x -, z -", "w +, y +, z +", "w +, y +, z -", "w +, y -, z +",
-    "w +, y -, z -", "x +, y +, z +", "x +, y +, z -", "x +, y -, z +", "x +, y -, z -"};
-const char* const type4[20] = {
-    "v+,w+,x+,y+", "v+,w+,x+,y-", "v+,w+,x-,y+", "v+,w+,x-,y-", "v+,w-,x+,y+",
-    "v+,w-,x+,y-", "v+,w-,x-,y+", "v+,w-,x-,y-", "v+,w+,x+,z+", "v+,w+,x+,z-",
-    "v+,w+,x-,z+", "v+,w+,x-,z-", "v+,w-,x+,z+", "v+,w-,x+,z-", "v+,w-,x-,z+",
-    "v+,w-,x-,z-", "v+,w+,y+,z+", "v+,w+,y+,z-", "v+,w+,y-,z+", "v+,w+,y-,z-"};
-const char* const type5[20] = {
-    "v+,w-,y+,z+", "v+,w-,y+,z-", "v+,w-,y-,z+", "v+,w-,y-,z-", "v+,x+,y+,z+",
-    "v+,x+,y+,z-", "v+,x+,y-,z+", "v+,x+,y-,z-", "v+,x-,y+,z+", "v+,x-,y+,z-",
-    "v+,x-,y-,z+", "v+,x-,y-,z-", "w+,x+,y+,z+", "w+,x+,y+,z-", "w+,x+,y-,z+",
-    "w+,x+,y-,z-", "w+,x-,y+,z+", "w+,x-,y+,z-", "w+,x-,y-,z+", "w+,x-,y-,z-"};
-const char* const type6[16] = {
-    "v+,w+,x+,y+,z+", "v+,w+,x+,y+,z-", "v+,w+,x+,y-,z+", "v+,w+,x+,y-,z-",
-    "v+,w+,x-,y+,z+", "v+,w+,x-,y+,z-", "v+,w+,x-,y-,z+", "v+,w+,x-,y-,z-",
-    "v+,w-,x+,y+,z+", "v+,w-,x+,y+,z-", "v+,w-,x+,y-,z+", "v+,w-,x+,y-,z-",
-    "v+,w-,x-,y+,z+", "v+,w-,x-,y+,z-", "v+,w-,x-,y-,z+", "v+,w-,x-,y-,z-"};
-const char* const type7[16] = {
-    "2X2X2X2X2",      "3X3X3X3X3",      "4X4X4X4X4",      "5X5X5X5X5",
-    "6X6X6X6X6",      "7X7X7X7X7",      "8X8X8X8X8",      "9X9X9X9X9",
-    "10X10X10X10X10", "11X11X11X11X11", "12X12X12X12X12", "13X13X13X13X13",
-    "14X14X14X14X14", "15X15X15X15X15", "16X16X16X16X16", "17X17X17X17X17"};
+const char* const type1[20] = {"v +, w +", "v +, w -", "v +, x +", "v +, x -", "v +, y +",
+                               "v +, y -", "v +, z +", "v +, z -", "w +, x +", "w +, x -",
+                               "w +, y +", "w +, y -", "w +, z +", "w +, z -", "x +, y +",
+                               "x +, y -", "x +, z +", "x +, z -", "y +, z +", "y +, z -"};
+const char* const type2[20] = {"v +, w +, x +", "v +, w +, x -", "v +, w -, x +", "v +, w -, x -",
+                               "v +, w +, y +", "v +, w +, y -", "v +, w -, y +", "v +, w -, y -",
+                               "v +, w +, z +", "v +, w +, z -", "v +, w -, z +", "v +, w -, z -",
+                               "v +, x +, y +", "v +, x +, y -", "v +, x -, y +", "v +, x -, y -",
+                               "v +, x +, z +", "v +, x +, z -", "v +, x -, z +", "v +, x -, z -"};
+const char* const type3[20] = {"v +, y +, z +", "v +, y +, z -", "v +, y -, z +", "v +, y -, z -",
+                               "w +, x +, y +", "w +, x +, y -", "w +, x -, y +", "w +, x -, y -",
+                               "w +, x +, z +", "w +, x +, z -", "w +, x -, z +", "w +, x -, z -",
+                               "w +, y +, z +", "w +, y +, z -", "w +, y -, z +", "w +, y -, z -",
+                               "x +, y +, z +", "x +, y +, z -", "x +, y -, z +", "x +, y -, z -"};
+const char* const type4[20] = {"v+,w+,x+,y+", "v+,w+,x+,y-", "v+,w+,x-,y+", "v+,w+,x-,y-", "v+,w-,x+,y+",
+                               "v+,w-,x+,y-", "v+,w-,x-,y+", "v+,w-,x-,y-", "v+,w+,x+,z+", "v+,w+,x+,z-",
+                               "v+,w+,x-,z+", "v+,w+,x-,z-", "v+,w-,x+,z+", "v+,w-,x+,z-", "v+,w-,x-,z+",
+                               "v+,w-,x-,z-", "v+,w+,y+,z+", "v+,w+,y+,z-", "v+,w+,y-,z+", "v+,w+,y-,z-"};
+const char* const type5[20] = {"v+,w-,y+,z+", "v+,w-,y+,z-", "v+,w-,y-,z+", "v+,w-,y-,z-", "v+,x+,y+,z+",
+                               "v+,x+,y+,z-", "v+,x+,y-,z+", "v+,x+,y-,z-", "v+,x-,y+,z+", "v+,x-,y+,z-",
+                               "v+,x-,y-,z+", "v+,x-,y-,z-", "w+,x+,y+,z+", "w+,x+,y+,z-", "w+,x+,y-,z+",
+                               "w+,x+,y-,z-", "w+,x-,y+,z+", "w+,x-,y+,z-", "w+,x-,y-,z+", "w+,x-,y-,z-"};
+const char* const type6[16] = {"v+,w+,x+,y+,z+", "v+,w+,x+,y+,z-", "v+,w+,x+,y-,z+", "v+,w+,x+,y-,z-",
+                               "v+,w+,x-,y+,z+", "v+,w+,x-,y+,z-", "v+,w+,x-,y-,z+", "v+,w+,x-,y-,z-",
+                               "v+,w-,x+,y+,z+", "v+,w-,x+,y+,z-", "v+,w-,x+,y-,z+", "v+,w-,x+,y-,z-",
+                               "v+,w-,x-,y+,z+", "v+,w-,x-,y+,z-", "v+,w-,x-,y-,z+", "v+,w-,x-,y-,z-"};
+const char* const type7[16] = {"2X2X2X2X2",      "3X3X3X3X3",      "4X4X4X4X4",      "5X5X5X5X5",
+                               "6X6X6X6X6",      "7X7X7X7X7",      "8X8X8X8X8",      "9X9X9X9X9",
+                               "10X10X10X10X10", "11X11X11X11X11", "12X12X12X12X12", "13X13X13X13X13",
+                               "14X14X14X14X14", "15X15X15X15X15", "16X16X16X16X16", "17X17X17X17X17"};
 
 namespace {
 

@@ -64,8 +64,8 @@ void fillMagicLines(HypercubeState& state, const int (*codes)[5], int n) {
   }
 }
 
-bool checkCube(HypercubeState& state, const int* v, const int* w, const int* x, const int* y,
-               const int* z, int n) {
+bool checkCube(HypercubeState& state, const int* v, const int* w, const int* x, const int* y, const int* z,
+               int n) {
   if (n < 0 || n > 25) return false;
   int codes[25][5] = {};
   const int* columns[5] = {v, w, x, y, z};
@@ -93,7 +93,8 @@ void validate(HypercubeState& state, bool scanning) {
     if (rowHasEmptyCell(state.baseLines[0])) state.warning = Warning::firstRowIncomplete;
   }
   // An empty table has nothing to verify.
-  if (state.warning == Warning::none && rowHasEmptyCell(state.baseLines[0])) state.warning = Warning::firstRowIncomplete;
+  if (state.warning == Warning::none && rowHasEmptyCell(state.baseLines[0]))
+    state.warning = Warning::firstRowIncomplete;
 
   if (state.warning == Warning::none) {
     if (testRows(state, state.baseLines, state.order)) {

@@ -14,8 +14,8 @@ void fillMagicLines(HypercubeState& state, const int (*codes)[5], int n);
 // The uniformity test of n rows (0 to 25) whose columns v to z are given; fills
 // the magic lines as a side effect. Exact: passes only when every n-bit value
 // occurs exactly 2^25 >> n times.
-bool checkCube(HypercubeState& state, const int* v, const int* w, const int* x, const int* y,
-               const int* z, int n);
+bool checkCube(HypercubeState& state, const int* v, const int* w, const int* x, const int* y, const int* z,
+               int n);
 
 // Checks the base-line table and sets order, warning and good: the warnings
 // firstRowIncomplete (also for an empty table), partialRow, skippedRow and

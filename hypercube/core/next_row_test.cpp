@@ -50,7 +50,7 @@ std::size_t firstRefuterPortable(const RowRefuter* list, std::size_t count, cons
 // any x86-64).
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("popcnt"))) std::size_t firstRefuterWithPopcount(const RowRefuter* list,
-                                                                        std::size_t count, const int* row) {
+                                                                       std::size_t count, const int* row) {
   return scanRefuters(list, count, row, [](std::uint32_t v) { return __builtin_popcount(v); });
 }
 

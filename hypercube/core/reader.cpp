@@ -25,15 +25,14 @@ constexpr int largestValue = (1 << 25) - 1;
 int letterOf(char c) { return c >= 'A' && c <= 'E' ? c - 'A' : -1; }
 
 std::string printableName(std::string_view name) {
-  const bool plain = name.size() <= 8 && std::all_of(name.begin(), name.end(),
-                                                     [](char c) { return c > ' ' && c < 0x7F; });
+  const bool plain =
+      name.size() <= 8 && std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 0x7F; });
   return plain ? std::string(name) : excerpt(name, 8);
 }
 
 class Reader {
  public:
-  Reader(std::string_view text, HypercubeFile& file, std::string& error)
-      : file_(file), error_(error) {
+  Reader(std::string_view text, HypercubeFile& file, std::string& error) : file_(file), error_(error) {
     if (!lines_.split(text, lineCount, error_)) return;
     if (readMagicLines() && readTable() && readEnd()) checkAgainstTable();
   }
@@ -46,8 +45,8 @@ class Reader {
 
   bool have(int line) {
     if (line <= lines_.count()) return true;
-    return fail(line, "missing: the file ends after line " + std::to_string(lines_.count()) +
-                          " of " + std::to_string(lineCount));
+    return fail(line, "missing: the file ends after line " + std::to_string(lines_.count()) + " of " +
+                          std::to_string(lineCount));
   }
 
   bool exact(int line, std::string_view expected) {
@@ -63,8 +62,8 @@ class Reader {
     for (int t = 0; t < positions; ++t) {
       std::string why;
       if (!have(firstValueLine + t)) return false;
-      if (!toolkit::readNumberLine(lines_.line(firstValueLine + t), "", "       \t", 5, 0,
-                                   largestValue, file_.magicLines[t], why))
+      if (!toolkit::readNumberLine(lines_.line(firstValueLine + t), "", "       \t", 5, 0, largestValue,
+                                   file_.magicLines[t], why))
         return fail(firstValueLine + t, why);
     }
     return exact(36, "") && exact(37, "Basecube codes ");
@@ -92,20 +91,19 @@ class Reader {
       for (int column = 0; column < tableColumns; ++column) {
         const std::string_view name = cursor.takeUntil(' ');
         if (name.empty())
-          return fail(line, cursor.rest().empty() ? "five base lines expected"
-                                                  : "two blanks between base lines");
+          return fail(line,
+                      cursor.rest().empty() ? "five base lines expected" : "two blanks between base lines");
         const int code = readCode(name);
         if (code == -1) return fail(line, "unknown code " + printableName(name));
         file_.codes[row][column] = code;
         file_.texts[row][column] = std::string(name);
         letters |= 1u << letterOf(name[0]);
-        if (!cursor.literal(" ", "a blank after the base line"))
-          return fail(line, cursor.problem());
+        if (!cursor.literal(" ", "a blank after the base line")) return fail(line, cursor.problem());
       }
       if (!cursor.end()) return fail(line, cursor.problem());
       if (letters != 31u)
-        return fail(line, "row " + std::to_string(row + 1) +
-                              " needs one base line of each letter A, B, C, D and E");
+        return fail(
+            line, "row " + std::to_string(row + 1) + " needs one base line of each letter A, B, C, D and E");
     }
     return true;
   }
@@ -121,9 +119,8 @@ class Reader {
     if (!isUniform(codes, tableRows)) {
       int rows = 1;
       while (rows < tableRows && isUniform(codes, rows)) ++rows;
-      fail(firstCodeLine + rows - 1,
-           "the base lines of rows 1 to " + std::to_string(rows) +
-               " are not uniform (the hypercube would not hold every number once)");
+      fail(firstCodeLine + rows - 1, "the base lines of rows 1 to " + std::to_string(rows) +
+                                         " are not uniform (the hypercube would not hold every number once)");
       return;
     }
     HypercubeState built;

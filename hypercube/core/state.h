@@ -68,9 +68,9 @@ struct HypercubeState {
   Verdict good = Verdict::none;
 
   // Searches.
-  int hits = 0;    // hits of the running search; 1000: E group incompatible
-  int dSpot = 0;   // column of the D scan's free cell
-  int eSpot = 0;   // column of the E scan's (or E group's) free cell
+  int hits = 0;       // hits of the running search; 1000: E group incompatible
+  int dSpot = 0;      // column of the D scan's free cell
+  int eSpot = 0;      // column of the E scan's (or E group's) free cell
   int group[5] = {};  // E group search: the column's E codes, then the free cell
   int member = 0;     // how many of group are in use
 

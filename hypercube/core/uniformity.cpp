@@ -273,8 +273,7 @@ bool lastRowKeepsUniform(const int (*codes)[5], int n, std::uint32_t* spoiler) {
   return noSpoilingSubset(codes, n, true, spoiler);
 }
 
-void CellScan::prepare(const int (*codes)[5], int n, int column,
-                       const std::vector<std::uint32_t>& family) {
+void CellScan::prepare(const int (*codes)[5], int n, int column, const std::vector<std::uint32_t>& family) {
   rowCount_ = n;
   column_ = column;
   family_ = &family;

@@ -46,8 +46,7 @@ class CellScan {
   void prepare(const int (*codes)[5], int n, int column, const std::vector<std::uint32_t>& family);
   // True when prepared for these rows, this free cell and this family (the free
   // cell's content does not matter).
-  bool preparedFor(const int (*codes)[5], int n, int column,
-                   const std::vector<std::uint32_t>& family) const;
+  bool preparedFor(const int (*codes)[5], int n, int column, const std::vector<std::uint32_t>& family) const;
   // The exact test of the prepared table with `code` in the free cell (a code of
   // the family).
   bool passes(int code) const;

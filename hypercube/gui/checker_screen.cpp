@@ -44,8 +44,8 @@ void lineCells(const SorimathState& state) {
   for (int j = 0; j < 32; ++j) {
     const int* cell = state.addPos[j];
     glWrite(840, at(590, -16, j), 0, alignCenter, h12, yellow, "%d", state.sumNums[j]);
-    glWrite(940, at(590, -16, j), 0, alignCenter, h12, yellow, "%d-%d-%d-%d-%d", cell[0] + 1,
-            cell[1] + 1, cell[2] + 1, cell[3] + 1, cell[4] + 1);
+    glWrite(940, at(590, -16, j), 0, alignCenter, h12, yellow, "%d-%d-%d-%d-%d", cell[0] + 1, cell[1] + 1,
+            cell[2] + 1, cell[3] + 1, cell[4] + 1);
   }
   glWrite(840, 90, 0, alignCenter, h12, yellow, "__________");
   glWrite(840, 75, 0, alignCenter, h12, yellow, "%d", state.sumNums[32]);
@@ -79,8 +79,7 @@ void typeLists(const SorimathState& state) {
   }
   glWrite(715, 414, 5, alignCenter, h12, yellow, "SUB TYPES");
   for (int s = 0; s < hypercube::subTypeCount(state.type); ++s) {
-    glWrite(715, at(394, -16, s), 5, alignCenter, h12, yellow, "%s",
-            hypercube::subTypeLabel(state.type, s));
+    glWrite(715, at(394, -16, s), 5, alignCenter, h12, yellow, "%s", hypercube::subTypeLabel(state.type, s));
   }
 }
 

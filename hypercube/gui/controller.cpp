@@ -20,10 +20,10 @@ namespace {
 bool clicked(const SorimathState& state, int picked) { return state.pointer.clicked() && picked != 0; }
 
 void saveHypercube(SorimathState& state, toolkit::SaveDialog& dialog) {
-  auto const outcome = toolkit::saveFile(dialog, {"Sorimath", "Save Hypercube", "hypercubedrop.txt"},
-                                         [&state](std::ofstream& out) {
-                                           hypercube::writeCubeToFile(out, state.showHypercube, state.alphaBaseLines);
-                                         });
+  auto const outcome = toolkit::saveFile(
+      dialog, {"Sorimath", "Save Hypercube", "hypercubedrop.txt"}, [&state](std::ofstream& out) {
+        hypercube::writeCubeToFile(out, state.showHypercube, state.alphaBaseLines);
+      });
   if (outcome == toolkit::SaveOutcome::failed) {
     state.messageHeading = "The file could not be saved";
     state.message = toolkit::notSavedNotice();
@@ -122,7 +122,8 @@ toolkit::PassOutcome controllerPass(SorimathState& state, double now, const tool
   }
   // OPEN overlaps no other control, so its click acts on nothing else.
   if (clicked(state, state.openPicked))
-    takeOpenResult(state, toolkit::openFile(services.openDialog, {"Sorimath", "Open Hypercube"}, hypercubeReader(state)));
+    takeOpenResult(state, toolkit::openFile(services.openDialog, {"Sorimath", "Open Hypercube"},
+                                            hypercubeReader(state)));
   if (state.hyperDone) {
     checkerScreenPass(state, services.saveDialog);
   } else {

@@ -36,8 +36,8 @@ void candidateList(const SorimathState& state) {
   toolkit::TextBatch texts;
   for (int r = 0; r < 25; ++r) {
     for (int c = 0; c < 5; ++c) {
-      glWrite(743.0f + 50.0f * static_cast<float>(c), 561.0f - 20.0f * static_cast<float>(r), 5,
-              alignCenter, h12, yellow, state.potBaseLines[r][c]);
+      glWrite(743.0f + 50.0f * static_cast<float>(c), 561.0f - 20.0f * static_cast<float>(r), 5, alignCenter,
+              h12, yellow, state.potBaseLines[r][c]);
     }
   }
 }
@@ -45,7 +45,8 @@ void candidateList(const SorimathState& state) {
 void verifyArea(const SorimathState& state) {
   const bool tableFault = hypercube::isTableFault(state.warning);
   if (state.good == Verdict::none && !tableFault) label(500, "VERIFY");
-  if (state.good == Verdict::passed || state.good == Verdict::incompatible) label(500, hypercube::goodText(state.good));
+  if (state.good == Verdict::passed || state.good == Verdict::incompatible)
+    label(500, hypercube::goodText(state.good));
   outline(state.verifySelected);
   if (tableFault) message(500, hypercube::warningText(state.warning));
 }
@@ -126,8 +127,7 @@ void eGroupArea(const SorimathState& state) {
     case Warning::rowSearchRowsInvalid:  // SEARCH was refused: nothing of E GROUP runs
       label(300, "E GROUP");
       break;
-    default:
-      label(300, state.eSet ? "SEARCHING" : "E GROUP");
+    default: label(300, state.eSet ? "SEARCHING" : "E GROUP");
   }
   progressLine(state, SearchKind::eGroup, 300);
   outline(state.eSetSelected);

@@ -3,8 +3,7 @@
 namespace sorimath {
 namespace {
 
-toolkit::rectangles grid(float left, float right, float top, float bottom, float gap, int rows,
-                         int columns) {
+toolkit::rectangles grid(float left, float right, float top, float bottom, float gap, int rows, int columns) {
   return toolkit::rectangles(toolkit::rect{left, right, top, bottom, 0}, gap, gap, rows, columns);
 }
 

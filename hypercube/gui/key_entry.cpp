@@ -93,8 +93,8 @@ void applyKey(SorimathState& state, int key, int tableCell) {
   } else if (key >= 1 && key <= 10) {
     typeDigit(cell, key - 1);
   }
-  cell.code = static_cast<int>(static_cast<std::uint32_t>(cell.numeric) *
-                               static_cast<std::uint32_t>(cell.alpha));
+  cell.code =
+      static_cast<int>(static_cast<std::uint32_t>(cell.numeric) * static_cast<std::uint32_t>(cell.alpha));
 }
 
 bool tableKeyTyped(const SorimathState& state) {
@@ -104,7 +104,8 @@ bool tableKeyTyped(const SorimathState& state) {
 }
 
 void applyTypedKeys(SorimathState& state) {
-  for (const toolkit::TypedKey& key : state.pointer.keys) applyKey(state, keyCode(key.key), tableCellAt(key.x, key.y));
+  for (const toolkit::TypedKey& key : state.pointer.keys)
+    applyKey(state, keyCode(key.key), tableCellAt(key.x, key.y));
 }
 
 }  // namespace sorimath

@@ -22,12 +22,10 @@ void outline(const toolkit::rect& highlight) {
 void tableLabels(float headingX, float rowNumberX) {
   toolkit::TextBatch texts;
   for (int c = 0; c < 5; ++c) {
-    glWrite(headingX + 50.0f * static_cast<float>(c), 582, 5, alignCenter, h12, yellow,
-            "%s", dimensions[c]);
+    glWrite(headingX + 50.0f * static_cast<float>(c), 582, 5, alignCenter, h12, yellow, "%s", dimensions[c]);
   }
   for (int r = 0; r < 25; ++r) {
-    glWrite(rowNumberX, 560.0f - 20.0f * static_cast<float>(r), 5, alignCenter, h12, yellow, "%d",
-            r + 1);
+    glWrite(rowNumberX, 560.0f - 20.0f * static_cast<float>(r), 5, alignCenter, h12, yellow, "%d", r + 1);
   }
 }
 
@@ -48,8 +46,8 @@ void drawFrame(const SorimathState& state) {
   for (int r = 0; r < 25; ++r) {
     for (int c = 0; c < 5; ++c) {
       if (state.baseLineAlpha[r][c] == 0) continue;
-      glWrite(111.0f + 50.0f * static_cast<float>(c), 561.0f - 20.0f * static_cast<float>(r), 5,
-              alignCenter, h12, yellow, state.alphaBaseLines[r][c]);
+      glWrite(111.0f + 50.0f * static_cast<float>(c), 561.0f - 20.0f * static_cast<float>(r), 5, alignCenter,
+              h12, yellow, state.alphaBaseLines[r][c]);
     }
   }
   glWrite(512, 550, 5, alignCenter, h18, yellow, "EXIT");

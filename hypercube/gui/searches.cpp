@@ -172,8 +172,12 @@ std::string grouped(long long number) {
 
 SearchInput searchInput(const SorimathState& s) {
   const bool click = s.pointer.clicked();
-  return {tableKeyTyped(s),         click && s.verifyPicked != 0, click && s.searchPicked != 0,
-          click && s.scandPicked != 0, click && s.scanePicked != 0, click && s.eSetPicked != 0};
+  return {tableKeyTyped(s),
+          click && s.verifyPicked != 0,
+          click && s.searchPicked != 0,
+          click && s.scandPicked != 0,
+          click && s.scanePicked != 0,
+          click && s.eSetPicked != 0};
 }
 
 void rowSearchStep(SorimathState& state, const SearchInput& in) {
@@ -236,9 +240,9 @@ void eScanStep(SorimathState& state, const SearchInput& in) {
       stop(state, SearchKind::eScan, state.scane);  // a second click on SCAN E's
     } else {
       forgetShownSearch(state);
-      state.scane = lastRowScanAccepted(state, hypercube::lettersWithoutE,
-                                        in.eGroup ? Warning::eGroupNeedsRow : Warning::eScanNeedsRow,
-                                        in.eGroup ? Warning::eGroupRowsAboveInvalid : Warning::eScanRowsAboveInvalid);
+      state.scane = lastRowScanAccepted(
+          state, hypercube::lettersWithoutE, in.eGroup ? Warning::eGroupNeedsRow : Warning::eScanNeedsRow,
+          in.eGroup ? Warning::eGroupRowsAboveInvalid : Warning::eScanRowsAboveInvalid);
       state.eSpot = rightmostEmpty(state, state.order - 1, state.eSpot);
       if (state.scane && in.eGroup) {
         startEGroup(state);
@@ -259,9 +263,11 @@ void eScanStep(SorimathState& state, const SearchInput& in) {
         }
       } else if (state.scane) {
         beginSingleLineSearch(state);
-        startOnWorker(state, SearchKind::eScan,
-                      [table = TableCopy(state), order = state.order, column = state.eSpot,
-                       seed = nextSeed(state)] { return hypercube::eScan(table.codes, order, column, seed); });
+        startOnWorker(
+            state, SearchKind::eScan,
+            [table = TableCopy(state), order = state.order, column = state.eSpot, seed = nextSeed(state)] {
+              return hypercube::eScan(table.codes, order, column, seed);
+            });
       }
     }
   }

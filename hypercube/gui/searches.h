@@ -13,7 +13,7 @@ namespace sorimath {
 
 // What was clicked and typed in this pass, as the searches see it.
 struct SearchInput {
-  bool key = false;  // a key is pending
+  bool key = false;                                                                   // a key is pending
   bool verify = false, search = false, scanD = false, scanE = false, eGroup = false;  // clicks
 };
 

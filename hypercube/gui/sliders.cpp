@@ -7,9 +7,7 @@
 namespace sorimath {
 namespace {
 
-float clampf(int value, int low, int high) {
-  return static_cast<float>(std::clamp(value, low, high));
-}
+float clampf(int value, int low, int high) { return static_cast<float>(std::clamp(value, low, high)); }
 
 // Position slider k: track from position 0 (knob tip at y 463) down to 31 (91).
 Knob positionSlider(SorimathState& state, int k) {
@@ -21,10 +19,10 @@ Knob positionSlider(SorimathState& state, int k) {
     return {{left, tip, left}, {clampf(y + 6, 97, 469), clampf(y, 91, 463), clampf(y - 6, 85, 457)}, true};
   }
   const int s = state.slide[k];
-  return {{left, tip, left},
-          {static_cast<float>(469 - 12 * s), static_cast<float>(463 - 12 * s),
-           static_cast<float>(457 - 12 * s)},
-          false};
+  return {
+      {left, tip, left},
+      {static_cast<float>(469 - 12 * s), static_cast<float>(463 - 12 * s), static_cast<float>(457 - 12 * s)},
+      false};
 }
 
 // Sub-type slider: one step of 16 per sub type, as many as the type has.
@@ -33,16 +31,16 @@ Knob subTypeSlider(SorimathState& state) {
   const int y = state.pointer.y;
   if (state.pointer.held == subTypeKnob && state.pointer.x > 630) {
     state.subType = std::clamp((402 - y) / 16, 0, m - 1);
-    return {{643, 663, 643},
-            {clampf(y + 6, 418 - 16 * m, 402), clampf(y, 412 - 16 * m, 396),
-             clampf(y - 6, 406 - 16 * m, 390)},
-            true};
+    return {
+        {643, 663, 643},
+        {clampf(y + 6, 418 - 16 * m, 402), clampf(y, 412 - 16 * m, 396), clampf(y - 6, 406 - 16 * m, 390)},
+        true};
   }
   const int s = state.subType;
-  return {{643, 663, 643},
-          {static_cast<float>(402 - 16 * s), static_cast<float>(396 - 16 * s),
-           static_cast<float>(390 - 16 * s)},
-          false};
+  return {
+      {643, 663, 643},
+      {static_cast<float>(402 - 16 * s), static_cast<float>(396 - 16 * s), static_cast<float>(390 - 16 * s)},
+      false};
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ struct SorimathState : hypercube::HypercubeState {
   int eSetPicked = 0;
 
   // Controller.
-  bool hyperDone = false;  // the checker screen shows (for good), not the edit screen
-  bool doSearch = false;   // the row search runs
-  bool scand = false;      // the D scan runs
-  bool scane = false;      // the E scan runs
-  bool eSet = false;       // the E group search runs
-  bool headings = false;   // the candidate list holds single lines (no row numbers or headings)
-  int scantActive = 0;  // stepping of the sub type: 0 off, 1 slow, 2 fast
-  int scanpActive = 0;  // stepping of the position: 0 off, 1 slow, 2 fast
+  bool hyperDone = false;    // the checker screen shows (for good), not the edit screen
+  bool doSearch = false;     // the row search runs
+  bool scand = false;        // the D scan runs
+  bool scane = false;        // the E scan runs
+  bool eSet = false;         // the E group search runs
+  bool headings = false;     // the candidate list holds single lines (no row numbers or headings)
+  int scantActive = 0;       // stepping of the sub type: 0 off, 1 slow, 2 fast
+  int scanpActive = 0;       // stepping of the position: 0 off, 1 slow, 2 fast
   double typeTimer = 0;      // time of the last slow sub-type step
   double positionTimer = 0;  // time of the last slow position step
 

@@ -30,7 +30,7 @@ void complete(TesseractState& s) {
     nameTable(s.sortCode, s.alphaUniqueCode);
 }
 
-} // namespace
+}  // namespace
 
 bool chooseCode(TesseractState& s, int codeNumber) {
     if (codeNumber < 1 || codeNumber > codeCount || s.baseCubeNumber >= order) return false;
@@ -81,7 +81,7 @@ void completeFromTable(TesseractState& s, const CodeTable& table) {
     copyTable(table, s.rawCode);
     nameTable(s.rawCode, s.alphaNumCode);
     codeReorder(s, s.rawCode);
-    s.onoff.fill(0); // nothing follows the 16th base tesseract
+    s.onoff.fill(0);  // nothing follows the 16th base tesseract
     s.baseCubeNumber = order;
     complete(s);
 }
@@ -93,4 +93,4 @@ void resetToCompletion(TesseractState& s) {
     s.wPos = s.xPos = s.yPos = s.zPos = 0;
 }
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -27,4 +27,4 @@ void completeFromTable(TesseractState& s, const CodeTable& table);
 // RESET: brings back the tesseract and codes as they were at completion, sliders at 0.
 void resetToCompletion(TesseractState& s);
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -22,7 +22,7 @@ struct Witness {
     std::vector<std::uint32_t> members;
     hspace::Basis span;
     std::vector<std::uint32_t> leaves;
-    long lastUsed = 0; // the check that last certified a code with it
+    long lastUsed = 0;  // the check that last certified a code with it
 };
 
 struct Certificates {
@@ -46,4 +46,4 @@ struct Certificates {
     long undecidedTotal = 0;
 };
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -129,9 +129,10 @@ void repair(Witness& w, std::uint32_t last, unsigned freeBefore) {
     }
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::uint32_t> familyOf(const std::vector<std::uint32_t>& complete, const std::vector<int>& prefix, int code) {
+std::vector<std::uint32_t> familyOf(const std::vector<std::uint32_t>& complete, const std::vector<int>& prefix,
+                                    int code) {
     LeafVerdicts verdicts;
     verdicts.prepare(complete.data(), static_cast<int>(complete.size()));
     return family(verdicts, prefix, code);
@@ -176,7 +177,7 @@ private:
     bool dBlock_ = false;
     std::array<char, codeCount> certified_{};
     std::array<char, codeCount> stuck_{};
-    std::vector<int> open_; // offered by the generator, not certified by a kept witness
+    std::vector<int> open_;  // offered by the generator, not certified by a kept witness
     std::array<std::vector<std::uint32_t>, codeCount> families_;
 };
 
@@ -195,8 +196,10 @@ OfferCheck::OfferCheck(TesseractState& s) : s_(s), c_(s.certificates) {
 }
 
 void OfferCheck::certify(int code) {
-    if (dBlock_ && code >= firstDCode) std::fill(certified_.begin() + firstDCode, certified_.end(), 1);
-    else certified_[static_cast<std::size_t>(code)] = 1;
+    if (dBlock_ && code >= firstDCode)
+        std::fill(certified_.begin() + firstDCode, certified_.end(), 1);
+    else
+        certified_[static_cast<std::size_t>(code)] = 1;
 }
 
 // Witnesses that no longer hold the complete base tesseracts, or continue none of the chosen
@@ -205,8 +208,7 @@ void OfferCheck::certify(int code) {
 void OfferCheck::dropStale() {
     auto& ws = c_.witnesses;
     const std::size_t complete = base_.size();
-    if (complete < c_.anchors.size() && !c_.anchors[complete].members.empty())
-        ws.push_back(c_.anchors[complete]);
+    if (complete < c_.anchors.size() && !c_.anchors[complete].members.empty()) ws.push_back(c_.anchors[complete]);
     if (complete > 0) {
         const unsigned freeBefore = ~hspace::KernelState::of(base_.data(), static_cast<int>(complete) - 1).opened & 15u;
         for (Witness& w : ws)
@@ -217,8 +219,9 @@ void OfferCheck::dropStale() {
                std::none_of(w.leaves.begin(), w.leaves.end(), [&](std::uint32_t q) { return prefix_.next(q) >= 0; });
     });
     std::sort(ws.begin(), ws.end(), [](const Witness& a, const Witness& b) { return a.members < b.members; });
-    ws.erase(std::unique(ws.begin(), ws.end(), [](const Witness& a, const Witness& b) { return a.members == b.members; }),
-             ws.end());
+    ws.erase(
+        std::unique(ws.begin(), ws.end(), [](const Witness& a, const Witness& b) { return a.members == b.members; }),
+        ws.end());
 }
 
 // Certifies the codes with which the witness's leaves continue the chosen ones.
@@ -243,7 +246,9 @@ void OfferCheck::keep(std::vector<std::uint32_t> members) {
 // try for every code, further ones while the failures stay within bounds.
 void OfferCheck::quickCompletions() {
     // The code standing for all D codes on a free axis has more at stake.
-    const auto tries = [&](int code) { return dBlock_ && code >= firstDCode ? 4 * quickFamilyTries : quickFamilyTries; };
+    const auto tries = [&](int code) {
+        return dBlock_ && code >= firstDCode ? 4 * quickFamilyTries : quickFamilyTries;
+    };
     int failures = 0;
     for (int t = 0; t < 4 * quickFamilyTries; ++t)
         for (const int code : open_) {
@@ -289,8 +294,10 @@ void OfferCheck::exactSearch() {
                 members.insert(members.end(), added.begin(), added.end());
                 keep(std::move(members));
             }
-            if (v == Verdict::stuck) stuck_[static_cast<std::size_t>(code)] = 1;
-            else if (!isCertified(code)) unsettled.push_back(code);
+            if (v == Verdict::stuck)
+                stuck_[static_cast<std::size_t>(code)] = 1;
+            else if (!isCertified(code))
+                unsettled.push_back(code);
         }
     }
 }
@@ -300,8 +307,9 @@ void OfferCheck::exactSearch() {
 void OfferCheck::finish() {
     for (int code = 0; code < codeCount; ++code)
         if (!isCertified(code)) s_.onoff[static_cast<std::size_t>(code)] = 0;
-    c_.undecided = static_cast<int>(
-        std::count_if(open_.begin(), open_.end(), [&](int code) { return !isCertified(code) && !stuck_[static_cast<std::size_t>(code)]; }));
+    c_.undecided = static_cast<int>(std::count_if(open_.begin(), open_.end(), [&](int code) {
+        return !isCertified(code) && !stuck_[static_cast<std::size_t>(code)];
+    }));
     c_.undecidedTotal += c_.undecided;
 
     auto& ws = c_.witnesses;
@@ -330,7 +338,7 @@ void OfferCheck::run() {
     finish();
 }
 
-} // namespace
+}  // namespace
 
 void certifyOffers(TesseractState& s) {
     Certificates& c = s.certificates;
@@ -340,4 +348,4 @@ void certifyOffers(TesseractState& s) {
     OfferCheck(s).run();
 }
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -18,9 +18,10 @@ void certifyOffers(TesseractState& s);
 
 // The packed base tesseracts with the chosen codes (`prefix`, code indices from the w axis
 // on) and code `code` next, accepted by the complete base tesseracts `complete`.
-std::vector<std::uint32_t> familyOf(const std::vector<std::uint32_t>& complete, const std::vector<int>& prefix, int code);
+std::vector<std::uint32_t> familyOf(const std::vector<std::uint32_t>& complete, const std::vector<int>& prefix,
+                                    int code);
 
 // A set of 16 packed base tesseracts, each from the catalogue, passing the uniformity test.
 bool isCompleteTesseract(const std::vector<std::uint32_t>& packed);
 
-} // namespace tesseract
+}  // namespace tesseract

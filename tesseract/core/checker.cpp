@@ -11,20 +11,20 @@ using figures::Kind;
 
 const std::array<std::string, typeCount>& typeNames() {
     static const std::array<std::string, typeCount> names{
-        "1-D line",          "2-D diagonal",      "3-D diagonal",      "4-D diagonal",      "tesseract corners",
-        "shifted rows",      "shifted columns",   "shifted pillars",   "shifted files",     "shifted wx diag",
-        "shifted wy diag",   "shifted wz diag",   "shifted xy diag",   "shifted xz diag",   "shifted yz diag",
-        "shifted 3-D diag",  "prisms 2's & 4's",  "prisms 2's & 6's",  "prisms 2's & 8's",  "prisms 4's & 6's",
-        "prisms 4's & 8's",  "prisms 6's & 8's",  "prisms 3's & 7's",  "prisms 4-6-2-2",    "prisms 4-8-2-2",
-        "prisms 6-8-2-2",    "prisms 2-6-4-4",    "prisms 2-8-4-4",    "prisms 6-8-4-4",    "prisms 2-4-6-6",
-        "prisms 2-8-6-6",    "prisms 4-8-6-6",    "prisms 2-4-8-8",    "prisms 2-6-8-8",    "prisms 4-6-8-8",
-        "prism 2-4-6-8 A",   "prism 2-4-6-8 B",   "shifted cubes",     "beaded squares"};
+        "1-D line",         "2-D diagonal",     "3-D diagonal",     "4-D diagonal",     "tesseract corners",
+        "shifted rows",     "shifted columns",  "shifted pillars",  "shifted files",    "shifted wx diag",
+        "shifted wy diag",  "shifted wz diag",  "shifted xy diag",  "shifted xz diag",  "shifted yz diag",
+        "shifted 3-D diag", "prisms 2's & 4's", "prisms 2's & 6's", "prisms 2's & 8's", "prisms 4's & 6's",
+        "prisms 4's & 8's", "prisms 6's & 8's", "prisms 3's & 7's", "prisms 4-6-2-2",   "prisms 4-8-2-2",
+        "prisms 6-8-2-2",   "prisms 2-6-4-4",   "prisms 2-8-4-4",   "prisms 6-8-4-4",   "prisms 2-4-6-6",
+        "prisms 2-8-6-6",   "prisms 4-8-6-6",   "prisms 2-4-8-8",   "prisms 2-6-8-8",   "prisms 4-6-8-8",
+        "prism 2-4-6-8 A",  "prism 2-4-6-8 B",  "shifted cubes",    "beaded squares"};
     return names;
 }
 
 const std::vector<std::string>& subTypeLabels(int type) {
     static const auto labels = [] {
-        std::array<std::vector<std::string>, typeCount + 1> all; // the last stays empty
+        std::array<std::vector<std::string>, typeCount + 1> all;  // the last stays empty
         for (std::size_t t = 0; t < typeCount; ++t)
             for (const Figure& f : figures::families()[t]) all[t].push_back(f.label);
         return all;
@@ -34,7 +34,7 @@ const std::vector<std::string>& subTypeLabels(int type) {
 
 namespace {
 
-using Cell = std::array<int, 4>; // offsets from the start on w, x, y, z
+using Cell = std::array<int, 4>;  // offsets from the start on w, x, y, z
 
 Cell figureCell(const Figure& f, int k) {
     Cell c{};
@@ -63,7 +63,7 @@ Cell figureCell(const Figure& f, int k) {
 
 int wrap(int v) { return ((v % order) + order) % order; }
 
-} // namespace
+}  // namespace
 
 void addCheck(TesseractState& s, int type, int subType, int w, int x, int y, int z) {
     if (type < 0 || type >= typeCount) return;
@@ -91,4 +91,4 @@ int sumFigure(TesseractState& s) {
     return s.additionSum;
 }
 
-} // namespace tesseract
+}  // namespace tesseract

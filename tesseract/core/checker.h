@@ -10,7 +10,7 @@
 namespace tesseract {
 
 constexpr int typeCount = 39;
-constexpr int magicConstant = 524280; // 8 * 65535
+constexpr int magicConstant = 524280;  // 8 * 65535
 
 // The type buttons' labels, in type order.
 const std::array<std::string, typeCount>& typeNames();
@@ -29,4 +29,4 @@ int figureValue(const TesseractState& s, int k);
 // Sets `additionSum` to the sum of the 16 figure values and returns it.
 int sumFigure(TesseractState& s);
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -56,7 +56,8 @@ std::vector<Figure> diagonals2D() {
     std::vector<Figure> v;
     for (const auto& p : pairs)
         for (int s : {1, -1})
-            v.push_back(line(std::string{letter[p[0]]} + " +, " + letter[p[1]] + " " + sign(s), direction(p[0], p[1], s)));
+            v.push_back(
+                line(std::string{letter[p[0]]} + " +, " + letter[p[1]] + " " + sign(s), direction(p[0], p[1], s)));
     return v;
 }
 
@@ -98,8 +99,8 @@ std::vector<std::pair<std::array<int, 4>, std::string>> shiftSets(const std::vec
     for (int a : others) sets.push_back({mask({a}), longName[a] + tail});
     for (std::size_t i = 0; i < others.size(); ++i)
         for (std::size_t j = i + 1; j < others.size(); ++j)
-            sets.push_back({mask({others[i], others[j]}),
-                            std::string(shortName[others[i]]) + "&" + shortName[others[j]] + tail});
+            sets.push_back(
+                {mask({others[i], others[j]}), std::string(shortName[others[i]]) + "&" + shortName[others[j]] + tail});
     if (others.size() == 3)
         sets.push_back({mask({others[0], others[1], others[2]}),
                         std::string(shortName[others[0]]) + "&" + shortName[others[1]] + "&" + shortName[others[2]]});
@@ -126,7 +127,8 @@ std::vector<Figure> shiftedPlaneDiagonals(int a, int b) {
     for (int s : {1, -1}) {
         const auto d = direction(a, b, s);
         const std::string head = std::string{letter[a]} + "+" + letter[b] + sign(s) + " ";
-        for (const auto& [mask, name] : shiftSets(axesOtherThan({a, b}), false)) v.push_back(line(head + name, d, mask));
+        for (const auto& [mask, name] : shiftSets(axesOtherThan({a, b}), false))
+            v.push_back(line(head + name, d, mask));
     }
     return v;
 }
@@ -192,7 +194,7 @@ std::vector<Figure> prismsAllSides(bool secondHalf) {
 std::vector<Figure> shiftedCubes() {
     std::vector<Figure> v;
     for (bool far : {false, true})
-        for (int k = 3; k >= 0; --k) { // the axis left out: z, y, x, w
+        for (int k = 3; k >= 0; --k) {  // the axis left out: z, y, x, w
             const auto cube = axesOtherThan({k});
             Figure f;
             f.kind = Kind::shiftedCubes;
@@ -242,11 +244,11 @@ std::array<std::vector<Figure>, 39> makeFamilies() {
     return f;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<std::vector<Figure>, 39>& families() {
     static const std::array<std::vector<Figure>, 39> all = makeFamilies();
     return all;
 }
 
-} // namespace tesseract::figures
+}  // namespace tesseract::figures

@@ -25,7 +25,7 @@ void forEachCode(std::size_t g, Add add) {
     for (int k = 1; k <= group.count; ++k) add(k * group.step, group.first + k - 1);
 }
 
-} // namespace
+}  // namespace
 
 template <typename Level2>
 void buildTree(std::vector<tree<Level2>>* levelOne) {
@@ -41,10 +41,10 @@ void buildTree(std::vector<tree<Level2>>* levelOne) {
                         if (g3 == g1 || g3 == g2) continue;
                         forEachCode(g3, [&](int c3, int i3) {
                             auto& n3 = n2.branches.emplace_back(c3, i3);
-                            const std::size_t g4 = 6 - g1 - g2 - g3; // the one group left
+                            const std::size_t g4 = 6 - g1 - g2 - g3;  // the one group left
                             forEachCode(g4, [&](int c4, int i4) {
-                                n3.branches.push_back(codePair{static_cast<std::int16_t>(c4),
-                                                               static_cast<std::int16_t>(i4), true});
+                                n3.branches.push_back(
+                                    codePair{static_cast<std::int16_t>(c4), static_cast<std::int16_t>(i4), true});
                             });
                         });
                     }
@@ -61,4 +61,4 @@ void codeBuilder(CodeTree& codeTree) {
     buildTree(&codeTree);
 }
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -8,8 +8,8 @@
 
 namespace tesseract {
 
-constexpr int codeCount = 139;   // A0, B0, B1, C0..C7, D0..D127
-constexpr int firstDCode = 11;   // code index of D0
+constexpr int codeCount = 139;  // A0, B0, B1, C0..C7, D0..D127
+constexpr int firstDCode = 11;  // code index of D0
 
 // One code group: code k (1..count) has the value k * step and the index first + k - 1.
 struct codeSource {
@@ -18,15 +18,15 @@ struct codeSource {
     std::int16_t count;
 };
 inline constexpr std::array<codeSource, 4> codeSources{{
-    {0x5555, 0, 1},    // A
-    {0x3333, 1, 2},    // B
-    {0x0F0F, 3, 8},    // C
-    {0x00FF, 11, 128}, // D
+    {0x5555, 0, 1},     // A
+    {0x3333, 1, 2},     // B
+    {0x0F0F, 3, 8},     // C
+    {0x00FF, 11, 128},  // D
 }};
 
 // Names of the A, B and C codes; every D code is "D" followed by its number.
-inline const std::array<std::string, 12> elements{
-    "A0", "B0", "B1", "C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "D"};
+inline const std::array<std::string, 12> elements{"A0", "B0", "B1", "C0", "C1", "C2",
+                                                  "C3", "C4", "C5", "C6", "C7", "D"};
 // The values of the A, B and C codes in code-index order (for the screens).
 inline constexpr std::array<int, 11> codes{0x5555, 0x3333, 0x6666, 0x0F0F, 0x1E1E, 0x2D2D,
                                            0x3C3C, 0x4B4B, 0x5A5A, 0x6969, 0x7878};
@@ -60,7 +60,7 @@ struct tree {
     std::vector<Child> branches;
 
     tree(const int& nodeCode, const int& nodeIndex) : code(nodeCode), index(nodeIndex) {}
-    tree(const tree& other) = default; // deep copy: code, index and every child
+    tree(const tree& other) = default;  // deep copy: code, index and every child
     tree(tree&&) noexcept = default;
     tree& operator=(const tree&) = default;
     tree& operator=(tree&&) noexcept = default;
@@ -88,4 +88,4 @@ void forEachLeaf(CodeTree& codeTree, Visit visit) {
                 for (auto& leaf : l3.branches) visit(leaf);
 }
 
-} // namespace tesseract
+}  // namespace tesseract

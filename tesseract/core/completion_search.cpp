@@ -70,7 +70,7 @@ bool meet(const std::array<std::uint64_t, 2>& a, const std::array<std::uint64_t,
     return ((a[0] & b[0]) | (a[1] & b[1])) != 0;
 }
 
-} // namespace
+}  // namespace
 
 CompletionSearch::CompletionSearch(const hspace::KernelState& state, int maxCandidates)
     : state_(state), index_(std::make_unique<ClassIndex>()) {
@@ -105,7 +105,7 @@ void CompletionSearch::prepare(int maxCandidates) {
         for (std::uint32_t y = 0; y < 128; ++y) {
             if (!accepted.has(y)) continue;
             const std::uint32_t x = r ^ tableClass[static_cast<std::size_t>(a)][y];
-            if (!referenced && index_->find(x) >= 0) continue; // the same class needs no opener
+            if (!referenced && index_->find(x) >= 0) continue;  // the same class needs no opener
             int& at = index_->at(referenced ? x : x | (0x80u << (8 * a)));
             if (at < 0) {
                 at = static_cast<int>(candidates_.size());
@@ -146,9 +146,8 @@ void CompletionSearch::prepare(int maxCandidates) {
         for (std::size_t o = 0; o < openerH.size(); ++o)
             for (std::size_t i = 0; i < ps.size(); ++i)
                 groups.push_back({proj.reduce(openerH[o] ^ ps[i].h), openerH[o] ^ ps[i].h, o, i});
-        std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
-            return a.key != b.key ? a.key < b.key : a.opener < b.opener;
-        });
+        std::sort(groups.begin(), groups.end(),
+                  [](const Group& a, const Group& b) { return a.key != b.key ? a.key < b.key : a.opener < b.opener; });
         std::vector<std::array<hspace::TableSet, 96>> accepted(openerH.size());
         std::vector<char> ready(openerH.size(), 0);
         for (std::size_t g = 0; g < groups.size();) {
@@ -210,7 +209,7 @@ void CompletionSearch::keepOnePerClass(const Node& node, Bits& next) const {
         const std::uint32_t key = classes[i].first;
         const bool duplicate = i > 0 && classes[i - 1].first == key;
         bool covered = duplicate && (key & hspace::tMask) == 0;
-        if (!covered && (key & hspace::tMask)) // an opener candidate with a referenced stand-in
+        if (!covered && (key & hspace::tMask))  // an opener candidate with a referenced stand-in
             covered = std::binary_search(classes.begin(), classes.end(), std::make_pair(key & hMask, -1),
                                          [](const auto& a, const auto& b) { return a.first < b.first; });
         if (covered) {
@@ -238,7 +237,8 @@ bool CompletionSearch::choose(Node& node, int v, const Bits& after, int need, Bu
     const std::size_t xorCount = node.xors.size();
     std::vector<FiberBits> withV(xorCount);
     for (std::size_t t = 0; t < xorCount; ++t)
-        for (std::size_t i = 0; i < 64; ++i) withV[t].w[i] = node.xors[t].w[i] ^ bits_[static_cast<std::size_t>(v)].w[i];
+        for (std::size_t i = 0; i < 64; ++i)
+            withV[t].w[i] = node.xors[t].w[i] ^ bits_[static_cast<std::size_t>(v)].w[i];
     for (std::size_t k = 0; k < next.size(); ++k)
         for (std::uint64_t m = next[k]; m; m &= m - 1) {
             const int u = static_cast<int>(k * 64) + std::countr_zero(m);
@@ -309,7 +309,8 @@ Verdict CompletionSearch::through(const std::vector<std::uint32_t>& family, Budg
             if (at >= 0) first.push_back(at);
         } else {
             const int o = need_ == 0 || !prepared_ ? 0 : openerClass(d, p & hMask & ~byteMask(d));
-            if (o >= 0) openings[static_cast<std::size_t>(d)][static_cast<std::size_t>(o >> 6)] |= std::uint64_t{1} << (o & 63);
+            if (o >= 0)
+                openings[static_cast<std::size_t>(d)][static_cast<std::size_t>(o >> 6)] |= std::uint64_t{1} << (o & 63);
         }
     }
     // The family member on axis d whose opener class `open` admits.
@@ -321,7 +322,7 @@ Verdict CompletionSearch::through(const std::vector<std::uint32_t>& family, Budg
         }
         return 0;
     };
-    if (need_ == 0) { // the kernel is full: only openers are left to add
+    if (need_ == 0) {  // the kernel is full: only openers are left to add
         for (int d = 0; d < 4; ++d)
             if (openings[static_cast<std::size_t>(d)][0] | openings[static_cast<std::size_t>(d)][1]) {
                 if (witness) *witness = buildWitness({}, {}, d, openerFrom(d, allOpeners));
@@ -371,7 +372,8 @@ std::vector<std::uint32_t> CompletionSearch::buildWitness(const std::vector<int>
         if (d == familyAxis)
             opener = familyOpener;
         else if (c < static_cast<int>(classes.size()))
-            opener = hspace::packedOf(d, hspace::patterns(d)[static_cast<std::size_t>(classes[static_cast<std::size_t>(c)])], 0);
+            opener = hspace::packedOf(
+                d, hspace::patterns(d)[static_cast<std::size_t>(classes[static_cast<std::size_t>(c)])], 0);
         base[static_cast<std::size_t>(d)] = opener;
         added.push_back(opener);
     }
@@ -388,4 +390,4 @@ std::vector<std::uint32_t> CompletionSearch::buildWitness(const std::vector<int>
     return added;
 }
 
-} // namespace tesseract::completion
+}  // namespace tesseract::completion

@@ -56,8 +56,8 @@ private:
     struct Candidate {
         std::uint32_t x;  // reduced by the kernel
         int axis;
-        bool referenced;  // its axis has a reference
-        std::array<std::uint64_t, 2> openers; // opener classes it can be built on (axis without reference)
+        bool referenced;                       // its axis has a reference
+        std::array<std::uint64_t, 2> openers;  // opener classes it can be built on (axis without reference)
     };
     using Openers = std::array<std::array<std::uint64_t, 2>, 4>;
     using Bits = std::vector<std::uint64_t>;
@@ -83,11 +83,11 @@ private:
     std::unique_ptr<ClassIndex> index_;
     std::vector<Candidate> candidates_;
     std::vector<hspace::FiberBits> bits_;
-    std::array<hspace::Basis, 4> projection_;          // the kernel without axis d
-    std::array<std::vector<std::uint32_t>, 4> openerH_; // opener classes: reduced tables
-    std::array<std::vector<int>, 4> openerPattern_;     // and a pattern of each
-    std::vector<Bits> rows_;                            // joinable pairs, computed on demand
+    std::array<hspace::Basis, 4> projection_;            // the kernel without axis d
+    std::array<std::vector<std::uint32_t>, 4> openerH_;  // opener classes: reduced tables
+    std::array<std::vector<int>, 4> openerPattern_;      // and a pattern of each
+    std::vector<Bits> rows_;                             // joinable pairs, computed on demand
     int words_ = 0;
 };
 
-} // namespace tesseract::completion
+}  // namespace tesseract::completion

@@ -50,7 +50,7 @@ void shuffl(int* p0, int* p1, int* p2, int* p3, int k) {
 
 namespace {
 
-constexpr int digit3 = 2744000, digit2 = 19600, digit1 = 140; // powers of 140
+constexpr int digit3 = 2744000, digit2 = 19600, digit1 = 140;  // powers of 140
 using KeyList = std::array<int, order>;
 
 KeyList transformKeys(const CodeTable& original, int t) {
@@ -62,12 +62,13 @@ KeyList transformKeys(const CodeTable& original, int t) {
         if ((t % 16) & (1 << (axis - 1))) codeReverse(table, axis);
     KeyList keys{};
     for (int j = 0; j < order; ++j)
-        keys[static_cast<std::size_t>(j)] = conformationKey(table[j][p[0]], table[j][p[1]], table[j][p[2]], table[j][p[3]]);
+        keys[static_cast<std::size_t>(j)] =
+            conformationKey(table[j][p[0]], table[j][p[1]], table[j][p[2]], table[j][p[3]]);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 void findUniqueCode(CodeTable& table) {
     // The lexicographically smallest list wins; among equal lists the lowest t, which
@@ -83,4 +84,4 @@ void findUniqueCode(CodeTable& table) {
     }
 }
 
-} // namespace tesseract
+}  // namespace tesseract

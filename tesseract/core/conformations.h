@@ -28,4 +28,4 @@ constexpr int conformationKey(int first, int second, int third, int fourth) {
 // (the four indices as base-140 digits, in the transform's axis order) is smallest.
 void findUniqueCode(CodeTable& codes);
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -15,7 +15,7 @@ constexpr std::uint64_t repeat(std::uint64_t lane, int width) {
     return v;
 }
 
-} // namespace
+}  // namespace
 
 Fibers::Fibers(const Basis& kernel) : j_(fullKernel - kernel.dimension()), tables_{} {
     const auto& rows = kernel.rows();
@@ -26,7 +26,8 @@ Fibers::Fibers(const Basis& kernel) : j_(fullKernel - kernel.dimension()), table
         std::uint32_t v = 0;
         for (int i = 0; i < m; ++i) {
             int bit = 0;
-            for (int a = 0; a < 4; ++a) bit ^= tableAt(byteOf(rows[static_cast<std::size_t>(i)], a), (q >> (3 * a)) & 7);
+            for (int a = 0; a < 4; ++a)
+                bit ^= tableAt(byteOf(rows[static_cast<std::size_t>(i)], a), (q >> (3 * a)) & 7);
             v |= static_cast<std::uint32_t>(bit) << i;
         }
         value[static_cast<std::size_t>(q)] = v;
@@ -39,7 +40,7 @@ Fibers::Fibers(const Basis& kernel) : j_(fullKernel - kernel.dimension()), table
 
     for (int a = 0; a < 4; ++a) {
         auto& t = tables_[static_cast<std::size_t>(a)];
-        for (int b = 0; b < 7; ++b) { // the single-bit tables
+        for (int b = 0; b < 7; ++b) {  // the single-bit tables
             FiberBits& f = t[std::size_t{1} << b];
             for (int i = 0; i < 4096; ++i)
                 if (tableAt(1u << b, (order[static_cast<std::size_t>(i)] >> (3 * a)) & 7))
@@ -63,10 +64,10 @@ FiberBits Fibers::bitsOf(std::uint32_t x) const {
 }
 
 bool Fibers::balanced(const FiberBits& a, const FiberBits& b) const {
-    static constexpr std::uint64_t m1 = repeat(1, 2), m2 = repeat(3, 4), m4 = repeat(0xF, 8),
-                                   m8 = repeat(0xFF, 16), m16 = repeat(0xFFFF, 32);
+    static constexpr std::uint64_t m1 = repeat(1, 2), m2 = repeat(3, 4), m4 = repeat(0xF, 8), m8 = repeat(0xFF, 16),
+                                   m16 = repeat(0xFFFF, 32);
     const int j = j_;
-    if (j >= 7) { // a fiber spans several words
+    if (j >= 7) {  // a fiber spans several words
         const int words = 1 << (j - 6);
         for (int i = 0; i < 64; i += words) {
             int ones = 0;
@@ -91,4 +92,4 @@ bool Fibers::balanced(const FiberBits& a, const FiberBits& b) const {
     return true;
 }
 
-} // namespace tesseract::hspace
+}  // namespace tesseract::hspace

@@ -20,7 +20,7 @@ struct FiberBits {
 class Fibers {
 public:
     explicit Fibers(const Basis& kernel);
-    int fiberBits() const { return j_; } // j: each fiber has 2^j points
+    int fiberBits() const { return j_; }  // j: each fiber has 2^j points
     // The function of an h-space vector at the sorted points.
     FiberBits bitsOf(std::uint32_t x) const;
     // a ^ b is balanced on every fiber (j >= 1).
@@ -28,7 +28,7 @@ public:
 
 private:
     int j_;
-    std::array<std::array<FiberBits, 128>, 4> tables_; // per axis and table
+    std::array<std::array<FiberBits, 128>, 4> tables_;  // per axis and table
 };
 
-} // namespace tesseract::hspace
+}  // namespace tesseract::hspace

@@ -16,7 +16,7 @@ void writeValues(std::ostream& out, Value value) {
     out << lineEnd;
 }
 
-} // namespace
+}  // namespace
 
 void writeCubeToFile(std::ostream& out, const int (*tesseract)[16][16][16], const std::string (*codes)[4],
                      int traditional) {
@@ -47,4 +47,4 @@ void writeCubeToFile(std::ostream& out, const int (*tesseract)[16][16][16], cons
     }
 }
 
-} // namespace tesseract
+}  // namespace tesseract

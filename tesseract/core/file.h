@@ -12,4 +12,4 @@ namespace tesseract {
 void writeCubeToFile(std::ostream& out, const int (*tesseract)[16][16][16], const std::string (*codes)[4],
                      int traditional);
 
-} // namespace tesseract
+}  // namespace tesseract

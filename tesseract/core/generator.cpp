@@ -52,7 +52,8 @@ public:
     bool fromLevel3(codeI& path) {
         const auto indices = pathIndices(tree_, path, 3);
         auto& leaves = level2(path).branches[static_cast<std::size_t>(path.level3)].branches;
-        return anyChild(leaves, path.leaf, [&] { return testLeaf(leaves[static_cast<std::size_t>(path.leaf)], indices); });
+        return anyChild(leaves, path.leaf,
+                        [&] { return testLeaf(leaves[static_cast<std::size_t>(path.leaf)], indices); });
     }
     // A leaf that is not available, or fails, stays (or becomes) not available.
     bool testLeaf(codePair& leaf, const std::array<int, 4>& indices) {
@@ -85,9 +86,7 @@ bool locate(const TesseractState& s, codeI& path, int type, int code) {
     const CodeTree& t = s.codeTree;
     int found = -1;
     switch (type) {
-    case chooseW:
-        found = path.level1 = findChild(t, code);
-        break;
+    case chooseW: found = path.level1 = findChild(t, code); break;
     case chooseX:
         if (path.level1 < 0) return false;
         found = path.level2 = findChild(t[static_cast<std::size_t>(path.level1)].branches, code);
@@ -98,7 +97,7 @@ bool locate(const TesseractState& s, codeI& path, int type, int code) {
         found = path.level3 = findChild(n2.branches, code);
         break;
     }
-    default: { // the z leaf
+    default: {  // the z leaf
         if (path.level1 < 0 || path.level2 < 0 || path.level3 < 0) return false;
         const auto& n3 = t[static_cast<std::size_t>(path.level1)]
                              .branches[static_cast<std::size_t>(path.level2)]
@@ -115,7 +114,8 @@ bool validCall(const TesseractState& s, int codeNumber, int type, int count) {
     if (type < chooseW || type > rebuild || count < 0 || count >= order) return false;
     if (codeNumber < 1 || codeNumber > codeCount) return false;
     codeI trial = s.baseCubeCodes[static_cast<std::size_t>(count)];
-    if (!locate(s, trial, std::min(type, static_cast<int>(chooseZ)), s.cubeCode[static_cast<std::size_t>(codeNumber - 1)]))
+    if (!locate(s, trial, std::min(type, static_cast<int>(chooseZ)),
+                s.cubeCode[static_cast<std::size_t>(codeNumber - 1)]))
         return false;
     // Every earlier base tesseract must be complete.
     for (int m = 0; m < count; ++m)
@@ -123,7 +123,7 @@ bool validCall(const TesseractState& s, int codeNumber, int type, int count) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int generator(TesseractState& s, int codeNumber, int type, int count) {
     if (!validCall(s, codeNumber, type, count)) return -1;
@@ -147,22 +147,22 @@ int generator(TesseractState& s, int codeNumber, int type, int count) {
     LeafVerdicts verdicts;
     if (!offerNext || count + 1 < order) prepareVerdicts(verdicts, s, offerNext ? count + 1 : count);
     CompletionWalk walk(s.codeTree, verdicts);
-    auto& n1 = s.codeTree[static_cast<std::size_t>(e.level1)]; // set: the call was checked
+    auto& n1 = s.codeTree[static_cast<std::size_t>(e.level1)];  // set: the call was checked
     switch (level) {
-    case chooseW:
-        offerChildren(s, n1.branches, e.level2, [&] { return walk.fromLevel2(e); });
-        break;
+    case chooseW: offerChildren(s, n1.branches, e.level2, [&] { return walk.fromLevel2(e); }); break;
     case chooseX:
         offerChildren(s, n1.branches[static_cast<std::size_t>(e.level2)].branches, e.level3,
                       [&] { return walk.fromLevel3(e); });
         break;
     case chooseY: {
         const auto indices = pathIndices(s.codeTree, e, 3);
-        auto& leaves = n1.branches[static_cast<std::size_t>(e.level2)].branches[static_cast<std::size_t>(e.level3)].branches;
-        offerChildren(s, leaves, e.leaf, [&] { return walk.testLeaf(leaves[static_cast<std::size_t>(e.leaf)], indices); });
+        auto& leaves =
+            n1.branches[static_cast<std::size_t>(e.level2)].branches[static_cast<std::size_t>(e.level3)].branches;
+        offerChildren(s, leaves, e.leaf,
+                      [&] { return walk.testLeaf(leaves[static_cast<std::size_t>(e.leaf)], indices); });
         break;
     }
-    default: // chooseZ and rebuild: nothing follows the 16th
+    default:  // chooseZ and rebuild: nothing follows the 16th
         if (count + 1 < order) {
             codeI& f = s.baseCubeCodes[static_cast<std::size_t>(count + 1)];
             offerChildren(s, s.codeTree, f.level1, [&] { return walk.fromLevel1(f); });
@@ -174,7 +174,7 @@ int generator(TesseractState& s, int codeNumber, int type, int count) {
 }
 
 void assembleBaseCube(TesseractState& s, int count, int axes) {
-    int lines[4][order] = {}; // row, col, pil, file: bit (count - i) of [axis][p] is bit p of base i
+    int lines[4][order] = {};  // row, col, pil, file: bit (count - i) of [axis][p] is bit p of base i
     for (int i = 0; i <= count; ++i) {
         const codeI& path = s.baseCubeCodes[static_cast<std::size_t>(i)];
         const int chosen = i < count ? 4 : axes;
@@ -193,4 +193,4 @@ void assembleBaseCube(TesseractState& s, int count, int axes) {
             }
 }
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -8,12 +8,12 @@ namespace tesseract {
 
 // Operations of `generator`.
 enum GeneratorType {
-    chooseW = 0,  // w code of base tesseract `count` chosen: offer the x codes
-    chooseX = 1,  // x code chosen: offer the y codes
-    chooseY = 2,  // y code chosen: offer the z codes
-    chooseZ = 3,  // z code chosen: offer the w codes of base tesseract `count` + 1
-    rebuild = 4,  // base tesseracts 0..count complete, z code `codeNumber`: forget exclusions
-    resetAll = 5, // forget everything, offer every code, clear the tesseract
+    chooseW = 0,   // w code of base tesseract `count` chosen: offer the x codes
+    chooseX = 1,   // x code chosen: offer the y codes
+    chooseY = 2,   // y code chosen: offer the z codes
+    chooseZ = 3,   // z code chosen: offer the w codes of base tesseract `count` + 1
+    rebuild = 4,   // base tesseracts 0..count complete, z code `codeNumber`: forget exclusions
+    resetAll = 5,  // forget everything, offer every code, clear the tesseract
 };
 
 // `codeNumber` is the code index + 1 of the code just chosen, `count` the base tesseract
@@ -25,4 +25,4 @@ int generator(TesseractState& s, int codeNumber, int type, int count);
 // tesseract `count`; base tesseract i supplies bit count - i.
 void assembleBaseCube(TesseractState& s, int count, int axes);
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -75,7 +75,7 @@ bool tryOnce(const KernelState& start, std::mt19937& rng, std::vector<std::uint3
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool greedyCompletion(const KernelState& state, std::mt19937& rng, int tries, std::vector<std::uint32_t>& added) {
     for (int t = 0; t < tries; ++t)
@@ -83,4 +83,4 @@ bool greedyCompletion(const KernelState& state, std::mt19937& rng, int tries, st
     return false;
 }
 
-} // namespace tesseract::completion
+}  // namespace tesseract::completion

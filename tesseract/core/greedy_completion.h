@@ -13,6 +13,7 @@
 namespace tesseract::completion {
 
 // On success `added` holds the base tesseracts (packed) that complete the state.
-bool greedyCompletion(const hspace::KernelState& state, std::mt19937& rng, int tries, std::vector<std::uint32_t>& added);
+bool greedyCompletion(const hspace::KernelState& state, std::mt19937& rng, int tries,
+                      std::vector<std::uint32_t>& added);
 
-} // namespace tesseract::completion
+}  // namespace tesseract::completion

@@ -56,7 +56,7 @@ std::array<std::array<Pattern, 96>, 4> makePatterns() {
             for (int b = 1; b <= 2; ++b)
                 for (int c = 3; c <= 10; ++c) {
                     Pattern p{0, {-1, -1, -1, -1}};
-                    const int groupCode[3] = {0, b, c}; // A0, the B code, the C code
+                    const int groupCode[3] = {0, b, c};  // A0, the B code, the C code
                     for (int g = 0; g < 3; ++g) {
                         const int axis = others[order[g]];
                         p.codes[static_cast<std::size_t>(axis)] = groupCode[g];
@@ -80,7 +80,7 @@ int abcCode(std::uint32_t byte) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<Pattern, 96>& patterns(int d) { return allPatterns()[static_cast<std::size_t>(d)]; }
 
@@ -121,7 +121,7 @@ KernelState KernelState::with(std::uint32_t packed) const {
     const int d = dAxis(packed);
     if (d < 0) return s;
     if (s.opened & (1u << d)) {
-        s.w.add(packed ^ s.rep[static_cast<std::size_t>(d)]); // the D marks cancel
+        s.w.add(packed ^ s.rep[static_cast<std::size_t>(d)]);  // the D marks cancel
     } else {
         s.opened |= 1u << d;
         s.rep[static_cast<std::size_t>(d)] = packed;
@@ -152,7 +152,8 @@ std::vector<std::uint32_t> catalogueMembers(const KernelState& complete) {
                 rows.push_back(v);
                 pivots.push_back(std::bit_floor(v));
             } else {
-                for (std::size_t i = 0, n = onAxis.size(); i < n; ++i) onAxis.push_back(onAxis[i] ^ static_cast<std::uint32_t>(v));
+                for (std::size_t i = 0, n = onAxis.size(); i < n; ++i)
+                    onAxis.push_back(onAxis[i] ^ static_cast<std::uint32_t>(v));
             }
         }
         for (const Pattern& p : patterns(a)) {
@@ -178,7 +179,7 @@ std::array<TableSet, 128> makeWeightFourShifts() {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 TableSet acceptedTables(const std::vector<std::uint32_t>& wMembers, int axis, std::uint32_t others) {
     static const auto shifts = makeWeightFourShifts();
@@ -199,9 +200,9 @@ namespace {
 // For a table v on an axis: which codes of each group there leave v XOR code unbalanced.
 struct Unbalanced {
     std::array<bool, 128> a{};
-    std::array<std::uint8_t, 128> b{}; // bit i: B_i
-    std::array<std::uint8_t, 128> c{}; // bit i: C_i
-    std::array<TableSet, 128> y{};     // the tables y with y XOR h unbalanced
+    std::array<std::uint8_t, 128> b{};  // bit i: B_i
+    std::array<std::uint8_t, 128> c{};  // bit i: C_i
+    std::array<TableSet, 128> y{};      // the tables y with y XOR h unbalanced
 };
 
 Unbalanced makeUnbalanced() {
@@ -218,9 +219,10 @@ Unbalanced makeUnbalanced() {
     return u;
 }
 
-} // namespace
+}  // namespace
 
-std::array<TableSet, 96> acceptedTablesByPattern(const std::vector<std::uint32_t>& wMembers, int d, std::uint32_t offset) {
+std::array<TableSet, 96> acceptedTablesByPattern(const std::vector<std::uint32_t>& wMembers, int d,
+                                                 std::uint32_t offset) {
     static const Unbalanced unbalanced = makeUnbalanced();
     static constexpr int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     int others[3];
@@ -237,7 +239,8 @@ std::array<TableSet, 96> acceptedTablesByPattern(const std::vector<std::uint32_t
             if (!unbalanced.a[ha]) continue;
             const unsigned bs = unbalanced.b[byteOf(v, others[orders[o][1]]) & 0x7Fu];
             const unsigned cs = unbalanced.c[byteOf(v, others[orders[o][2]]) & 0x7Fu];
-            reach[static_cast<std::size_t>(o)][hd] |= static_cast<std::uint16_t>(((bs & 1u) ? cs : 0u) | ((bs & 2u) ? cs << 8 : 0u));
+            reach[static_cast<std::size_t>(o)][hd] |=
+                static_cast<std::uint16_t>(((bs & 1u) ? cs : 0u) | ((bs & 2u) ? cs << 8 : 0u));
         }
     }
     std::array<TableSet, 96> accepted{};
@@ -255,4 +258,4 @@ std::array<TableSet, 96> acceptedTablesByPattern(const std::vector<std::uint32_t
     return accepted;
 }
 
-} // namespace tesseract::hspace
+}  // namespace tesseract::hspace

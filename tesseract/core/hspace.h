@@ -22,9 +22,9 @@
 
 namespace tesseract::hspace {
 
-constexpr std::uint32_t hMask = 0x7F7F7F7Fu;   // the four 7-bit tables
-constexpr std::uint32_t tMask = 0x80808080u;   // the four D marks
-constexpr int fullKernel = 12;                  // m of a full tesseract
+constexpr std::uint32_t hMask = 0x7F7F7F7Fu;  // the four 7-bit tables
+constexpr std::uint32_t tMask = 0x80808080u;  // the four D marks
+constexpr int fullKernel = 12;                // m of a full tesseract
 
 constexpr std::uint32_t byteMask(int axis) { return 0xFFu << (8 * axis); }
 constexpr std::uint32_t byteOf(std::uint32_t v, int axis) { return (v >> (8 * axis)) & 0xFFu; }
@@ -91,7 +91,7 @@ std::array<int, 4> codesOf(std::uint32_t packed);
 // it adds nothing to W and is always accepted.
 struct KernelState {
     Basis w;
-    unsigned opened = 0; // bit a: axis a carries a D code
+    unsigned opened = 0;  // bit a: axis a carries a D code
     std::array<std::uint32_t, 4> rep{};
 
     static KernelState of(const std::uint32_t* packed, int count);
@@ -120,4 +120,4 @@ TableSet acceptedTables(const std::vector<std::uint32_t>& wMembers, int axis, st
 std::array<TableSet, 96> acceptedTablesByPattern(const std::vector<std::uint32_t>& wMembers, int axis,
                                                  std::uint32_t offset);
 
-} // namespace tesseract::hspace
+}  // namespace tesseract::hspace

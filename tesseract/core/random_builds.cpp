@@ -47,7 +47,7 @@ double atRank(const std::vector<double>& sorted, double fraction) {
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-} // namespace
+}  // namespace
 
 void summarizeOfferTimes(OfferTimes times, RandomBuildFigures& figures) {
     figures.clicks = static_cast<long>(times.wallMs.size());
@@ -92,4 +92,4 @@ RandomBuildFigures runRandomBuilds(int builds, std::uint32_t seed, bool certifie
     return figures;
 }
 
-} // namespace tesseract
+}  // namespace tesseract

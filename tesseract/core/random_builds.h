@@ -20,15 +20,15 @@ struct OfferTimes {
 
 struct RandomBuildFigures {
     int builds = 0;
-    int deadEnds = 0;      // builds that reached a state with nothing offered, not complete
-    long clicks = 0;       // timed calls: a restart per build and every chosen code
-    double medianMs = 0;   // offer time per click, wall clock
+    int deadEnds = 0;     // builds that reached a state with nothing offered, not complete
+    long clicks = 0;      // timed calls: a restart per build and every chosen code
+    double medianMs = 0;  // offer time per click, wall clock
     double p99Ms = 0;
     double worstMs = 0;
-    double p99CpuMs = 0;   // the same in CPU time
+    double p99CpuMs = 0;  // the same in CPU time
     double worstCpuMs = 0;
-    double buildMs = 0;    // mean wall time of a whole build
-    long undecided = 0;    // offered codes withdrawn unsettled (see Certificates)
+    double buildMs = 0;  // mean wall time of a whole build
+    long undecided = 0;  // offered codes withdrawn unsettled (see Certificates)
 };
 
 // The offer times gathered into the figures: nearest-rank median and 99th percentile.
@@ -42,4 +42,4 @@ bool randomBuild(TesseractState& s, std::mt19937& rng, OfferTimes& times);
 // do in the program); with `certified` false, on the generator's offers alone.
 RandomBuildFigures runRandomBuilds(int builds, std::uint32_t seed, bool certified = true);
 
-} // namespace tesseract
+}  // namespace tesseract

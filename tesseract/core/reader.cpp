@@ -18,15 +18,15 @@ constexpr int cells = order * order * order * order;
 constexpr int maxValue = cells - 1;
 
 // Line numbers of the file (see file.h): 4648 lines in all.
-constexpr int magicLinesLine = 3; // row, column, pillar, file on lines 3 to 6
+constexpr int magicLinesLine = 3;  // row, column, pillar, file on lines 3 to 6
 constexpr int firstCodeLine = 9;
 constexpr int lineCount = 24 + order * (1 + order * 18);
 constexpr int fileBlockLine(int z) { return 25 + z * (1 + order * 18); }
 constexpr int planeHeadLine(int z, int y) { return fileBlockLine(z) + 1 + 18 * y; }
 constexpr int planeRowLine(int z, int y, int x) { return planeHeadLine(z, y) + 1 + x; }
 
-constexpr const char *magicLineHeads[4] = {"row", "column", "pillar", "file"};
-constexpr const char *groupNames = "ABCD";
+constexpr const char* magicLineHeads[4] = {"row", "column", "pillar", "file"};
+constexpr const char* groupNames = "ABCD";
 
 constexpr int cellIndex(int w, int x, int y, int z) { return w + 16 * x + 256 * y + 4096 * z; }
 constexpr int wrap(int v) { return v & (order - 1); }
@@ -40,7 +40,7 @@ int codeIndexOf(std::string_view name) {
 
 // The tesseract of a code table, without zero shift: base tesseract i gives bit 15 - i,
 // position p of an axis holds bit 15 - p of the code.
-std::vector<int> assemble(const CodeTable &codes) {
+std::vector<int> assemble(const CodeTable& codes) {
     int lines[4][order] = {};
     for (int i = 0; i < order; ++i)
         for (int axis = 0; axis < 4; ++axis) {
@@ -57,14 +57,14 @@ std::vector<int> assemble(const CodeTable &codes) {
 
 class Reader {
 public:
-    Reader(std::string_view text, TesseractFileReading &result) : result_(result) {
+    Reader(std::string_view text, TesseractFileReading& result) : result_(result) {
         if (!lines_.split(text, lineCount, result_.error)) return;
         result_.planes.assign(cells, 0);
         if (readHead() && readCodes() && readPlanes() && readEnd()) checkAgainstCodes();
     }
 
 private:
-    bool fail(int line, const std::string &what) {
+    bool fail(int line, const std::string& what) {
         result_.error = lineError(line, what);
         return false;
     }
@@ -81,7 +81,7 @@ private:
         return fail(line, "expected " + excerpt(expected) + ", found " + excerpt(lines_.line(line)));
     }
 
-    bool numbers(int line, std::string_view head, int hi, int *values) {
+    bool numbers(int line, std::string_view head, int hi, int* values) {
         std::string why;
         if (!have(line)) return false;
         if (toolkit::readNumberLine(lines_.line(line), head, "\t", order, 0, hi, values, why)) return true;
@@ -147,11 +147,10 @@ private:
     }
 
     void checkAgainstCodes() {
-        const CodeTable &codes = result_.file.codes;
+        const CodeTable& codes = result_.file.codes;
         for (int i = 0; i < order; ++i) {
             bool seen[4] = {};
-            for (int axis = 0; axis < 4; ++axis)
-                seen[codeGroup(codes[i][axis])] = true;
+            for (int axis = 0; axis < 4; ++axis) seen[codeGroup(codes[i][axis])] = true;
             if (!(seen[0] && seen[1] && seen[2] && seen[3])) {
                 mismatch(firstCodeLine + i,
                          "base tesseract " + std::to_string(i + 1) + " needs one A, one B, one C and one D code");
@@ -165,7 +164,7 @@ private:
             return;
         }
         if (!findZero(built)) return;
-        const int *zero = result_.file.zero;
+        const int* zero = result_.file.zero;
         auto shown = [&](int w, int x, int y, int z) {
             return built[static_cast<std::size_t>(
                 cellIndex(wrap(w - zero[0]), wrap(x - zero[1]), wrap(y - zero[2]), wrap(z - zero[3])))];
@@ -189,15 +188,13 @@ private:
     }
 
     // The smallest n whose first n base tesseracts are not uniform, 0 when all 16 are.
-    static int firstNonUniformRows(const std::vector<int> &built) {
+    static int firstNonUniformRows(const std::vector<int>& built) {
         std::vector<int> counts(cells);
-        for (const int v : built)
-            ++counts[static_cast<std::size_t>(v)];
+        for (const int v : built) ++counts[static_cast<std::size_t>(v)];
         if (std::all_of(counts.begin(), counts.end(), [](int c) { return c == 1; })) return 0;
         for (int n = 1; n <= order; ++n) {
             std::fill_n(counts.begin(), 1 << n, 0);
-            for (const int v : built)
-                ++counts[static_cast<std::size_t>(v >> (order - n))];
+            for (const int v : built) ++counts[static_cast<std::size_t>(v >> (order - n))];
             for (int m = 0; m < (1 << n); ++m)
                 if (counts[static_cast<std::size_t>(m)] != cells >> n) return n;
         }
@@ -205,7 +202,7 @@ private:
     }
 
     // The magic-line value `line` (0..3), entry `i`, of the tesseract with its zero at e.
-    static int lineValue(const std::vector<int> &built, const std::array<int, 4> &e, int line, int i) {
+    static int lineValue(const std::vector<int>& built, const std::array<int, 4>& e, int line, int i) {
         int c[4] = {0, 0, 0, 0};
         c[line] = i;
         return built[static_cast<std::size_t>(
@@ -215,10 +212,9 @@ private:
     // The zero position at which the four magic lines are those of the rebuilt tesseract.
     // As it holds every number once, each line value names one zero position: the one most
     // of them name is taken. False after setting the mismatch.
-    bool findZero(const std::vector<int> &built) {
+    bool findZero(const std::vector<int>& built) {
         std::vector<int> where(cells);
-        for (int k = 0; k < cells; ++k)
-            where[static_cast<std::size_t>(built[static_cast<std::size_t>(k)])] = k;
+        for (int k = 0; k < cells; ++k) where[static_cast<std::size_t>(built[static_cast<std::size_t>(k)])] = k;
         std::array<int, 4 * order> named{};
         for (int line = 0; line < 4; ++line)
             for (int i = 0; i < order; ++i) {
@@ -251,19 +247,19 @@ private:
         return false;
     }
 
-    void mismatch(int line, const std::string &what) { result_.mismatch = lineError(line, what); }
+    void mismatch(int line, const std::string& what) { result_.mismatch = lineError(line, what); }
 
     void valueMismatch(int line, int value, int expected) {
         mismatch(line, "value " + std::to_string(value) + " does not match the array built from the codes (expected " +
                            std::to_string(expected) + ")");
     }
 
-    TesseractFileReading &result_;
+    TesseractFileReading& result_;
     toolkit::SavedLines lines_;
     int magicLines_[4][order] = {};
 };
 
-} // namespace
+}  // namespace
 
 TesseractFileReading readTesseractPlanes(std::string_view text) {
     TesseractFileReading result;
@@ -276,14 +272,14 @@ TesseractFileReading readTesseractPlanes(std::string_view text) {
     return result;
 }
 
-std::optional<TesseractFile> readTesseractFile(std::string_view text, std::string &error) {
+std::optional<TesseractFile> readTesseractFile(std::string_view text, std::string& error) {
     const TesseractFileReading reading = readTesseractPlanes(text);
     error = !reading.error.empty() ? reading.error : reading.mismatch;
     if (!error.empty()) return std::nullopt;
     return reading.file;
 }
 
-void applyTesseractFile(TesseractState &s, const TesseractFile &file) {
+void applyTesseractFile(TesseractState& s, const TesseractFile& file) {
     completeFromTable(s, file.codes);
     s.editwPos = file.zero[0];
     s.editxPos = file.zero[1];
@@ -293,4 +289,4 @@ void applyTesseractFile(TesseractState &s, const TesseractFile &file) {
     rollShownTesseract(s);
 }
 
-} // namespace tesseract
+}  // namespace tesseract

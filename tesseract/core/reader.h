@@ -15,15 +15,15 @@ namespace tesseract {
 
 // What a tesseract file holds: enough to show the tesseract as it was saved.
 struct TesseractFile {
-    CodeTable codes{};   // code indices (w, x, y, z) of the 16 base tesseracts
-    int zero[4] = {};    // zero positions w, x, y, z (editwPos .. editzPos)
-    int traditional = 0; // 1 when the planes count from 1
+    CodeTable codes{};    // code indices (w, x, y, z) of the 16 base tesseracts
+    int zero[4] = {};     // zero positions w, x, y, z (editwPos .. editzPos)
+    int traditional = 0;  // 1 when the planes count from 1
 };
 
 // A file read as far as its own form goes.
 struct TesseractFileReading {
-    std::string error;  // why the file is not a tesseract file ("line N: ..."); empty when it is
-    TesseractFile file; // the codes; the zero position and numbering when they could be found
+    std::string error;   // why the file is not a tesseract file ("line N: ..."); empty when it is
+    TesseractFile file;  // the codes; the zero position and numbering when they could be found
     // The planes as written, cell w + 16x + 256y + 4096z (empty after an error).
     std::vector<int> planes;
     // Empty, or the first place where the file disagrees with the tesseract built from its
@@ -38,10 +38,10 @@ TesseractFileReading readTesseractPlanes(std::string_view text);
 
 // The reader of the program: the file exactly as Quelvarin saves it (CR LF or LF line
 // ends), or nothing and `error` set to the first problem.
-std::optional<TesseractFile> readTesseractFile(std::string_view text, std::string &error);
+std::optional<TesseractFile> readTesseractFile(std::string_view text, std::string& error);
 
 // Shows a file's tesseract as completed: codes and names, the copies kept at completion and
 // the canonical table, then the saved zero positions and numbering.
-void applyTesseractFile(TesseractState &s, const TesseractFile &file);
+void applyTesseractFile(TesseractState& s, const TesseractFile& file);
 
-} // namespace tesseract
+}  // namespace tesseract

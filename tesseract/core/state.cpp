@@ -12,11 +12,10 @@ TesseractState::TesseractState() : cubeCode(makeCubeCode()) {
 
 namespace {
 int wrap(int v) { return ((v % order) + order) % order; }
-} // namespace
+}  // namespace
 
 int shownValue(const TesseractState& s, int w, int x, int y, int z) {
-    return s.baseCube[wrap(z - s.editzPos)][wrap(y - s.edityPos)][wrap(x - s.editxPos)]
-                     [wrap(w - s.editwPos)];
+    return s.baseCube[wrap(z - s.editzPos)][wrap(y - s.edityPos)][wrap(x - s.editxPos)][wrap(w - s.editwPos)];
 }
 
 void rollShownTesseract(TesseractState& s) {
@@ -26,4 +25,4 @@ void rollShownTesseract(TesseractState& s) {
                 for (int w = 0; w < order; ++w) s.showTesseract[z][y][x][w] = shownValue(s, w, x, y, z);
 }
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -12,9 +12,9 @@
 namespace tesseract {
 
 constexpr int order = 16;
-using Tesseract = int[order][order][order][order]; // indexed [z][y][x][w]
-using CodeTable = int[order][4];                   // code indices, columns w, x, y, z
-using NameTable = std::string[order][4];           // code names, columns w, x, y, z
+using Tesseract = int[order][order][order][order];  // indexed [z][y][x][w]
+using CodeTable = int[order][4];                    // code indices, columns w, x, y, z
+using NameTable = std::string[order][4];            // code names, columns w, x, y, z
 
 // A code path in the code tree: the positions (indices into the branch arrays) of the
 // w, x and y nodes and of the z leaf of one base tesseract; -1 while unset.
@@ -26,7 +26,7 @@ struct codeI {
 };
 
 struct TesseractState {
-    TesseractState(); // the start values: catalogue, code tree, every code offered
+    TesseractState();  // the start values: catalogue, code tree, every code offered
 
     // Catalogue and code tree; only the leaves' `available` flags change after start-up.
     std::array<int, codeCount> cubeCode{};
@@ -40,16 +40,16 @@ struct TesseractState {
     Certificates certificates;
 
     // Building counters (the controller advances them).
-    int completed = 0;      // 1 once all 16 base tesseracts are chosen
-    int baseCubeNumber = 0; // complete base tesseracts, 0..16
-    int pick = 0;           // codes of the current base tesseract chosen, 0..3
-    int abcd = 0;           // code number (code index + 1) under the mouse, 0 none
-    std::array<int, order> backABCDCode{}; // code number of the z code of each complete one
+    int completed = 0;                      // 1 once all 16 base tesseracts are chosen
+    int baseCubeNumber = 0;                 // complete base tesseracts, 0..16
+    int pick = 0;                           // codes of the current base tesseract chosen, 0..3
+    int abcd = 0;                           // code number (code index + 1) under the mouse, 0 none
+    std::array<int, order> backABCDCode{};  // code number of the z code of each complete one
 
     // Code tables and their names.
-    CodeTable rawCode{};  // current conformation
-    CodeTable saveCode{}; // copy at completion
-    CodeTable sortCode{}; // canonical form
+    CodeTable rawCode{};   // current conformation
+    CodeTable saveCode{};  // copy at completion
+    CodeTable sortCode{};  // canonical form
     NameTable alphaNumCode;
     NameTable alphaSaveCode;
     NameTable alphaUniqueCode;
@@ -69,7 +69,7 @@ struct TesseractState {
     int subType = 0;
     int maxSubType = 1;
     int additionSum = 0;
-    int traditional = 0; // 1 when values are counted from 1
+    int traditional = 0;  // 1 when values are counted from 1
     std::array<int, order> waddPos{};
     std::array<int, order> xaddPos{};
     std::array<int, order> yaddPos{};
@@ -82,4 +82,4 @@ int shownValue(const TesseractState& s, int w, int x, int y, int z);
 // Copies `baseCube`, rolled to the zero positions, into `showTesseract`.
 void rollShownTesseract(TesseractState& s);
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -22,7 +22,7 @@ std::array<int, 4> pathIndices(const CodeTree& codeTree, const codeI& path, int 
 }
 
 bool checkCube(const CodeTree& codeTree, const codeI* paths, int count) {
-    int lines[4][order] = {}; // A, B, C, D of the test: bit m of [axis][p] is bit p of path m
+    int lines[4][order] = {};  // A, B, C, D of the test: bit m of [axis][p] is bit p of path m
     for (int m = 0; m < count; ++m) {
         const auto indices = pathIndices(codeTree, paths[m]);
         for (int axis = 0; axis < 4; ++axis) {
@@ -52,8 +52,7 @@ bool checkCube(const CodeTree& codeTree, const codeI* paths, int count) {
 
 std::uint32_t packPath(const std::array<int, 4>& indices) {
     std::uint32_t packed = 0;
-    for (std::size_t axis = 0; axis < 4; ++axis)
-        packed |= codeCoordinate(codeValue(indices[axis])) << (8 * axis);
+    for (std::size_t axis = 0; axis < 4; ++axis) packed |= codeCoordinate(codeValue(indices[axis])) << (8 * axis);
     return packed;
 }
 
@@ -65,7 +64,7 @@ constexpr bool balanced7(unsigned h) { return std::popcount(h & 0x7Fu) == 4; }
 // the new path, leave the XOR unbalanced. Bit 0: A0; bits 1..2: B0, B1; bits 3..10: C0..C7.
 struct UnbalancedTable {
     std::array<std::uint16_t, 128> bits{};
-    std::array<std::array<std::uint64_t, 2>, 128> dCodes{}; // D numbers d with h ^ d unbalanced
+    std::array<std::array<std::uint64_t, 2>, 128> dCodes{};  // D numbers d with h ^ d unbalanced
     constexpr UnbalancedTable() {
         for (unsigned h = 0; h < 128; ++h) {
             std::uint16_t b = 0;
@@ -89,7 +88,7 @@ std::uint16_t choicesBC(unsigned hB, unsigned hC) {
 
 unsigned axisH(std::uint32_t v, int axis) { return (v >> (8 * axis)) & 0x7Fu; }
 
-} // namespace
+}  // namespace
 
 void LeafVerdicts::collect(std::uint32_t v) {
     const std::uint32_t t = (v >> 7) & 0x01010101u;
@@ -100,7 +99,7 @@ void LeafVerdicts::collect(std::uint32_t v) {
         baseUniform_ = false;
         return;
     }
-    if ((t & (t - 1)) != 0) return; // two D axes odd: no leaf can cancel both
+    if ((t & (t - 1)) != 0) return;  // two D axes odd: no leaf can cancel both
     const int axisD = std::countr_zero(t) / 8;
     int others[3];
     for (int axis = 0, n = 0; axis < 4; ++axis)
@@ -154,4 +153,4 @@ bool LeafVerdicts::passes(const std::array<int, 4>& indices) const {
     return !((r[static_cast<std::size_t>(dNumber / 64)] >> (dNumber % 64)) & 1u);
 }
 
-} // namespace tesseract
+}  // namespace tesseract

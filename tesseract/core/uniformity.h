@@ -59,4 +59,4 @@ private:
     std::array<std::array<std::array<std::uint64_t, 2>, 16>, 64> rejected_{};
 };
 
-} // namespace tesseract
+}  // namespace tesseract

@@ -17,7 +17,7 @@ using toolkit::alignCenter;
 using toolkit::alignLeft;
 using toolkit::glWrite;
 
-const char* const cubeNumber[16] = {"1st", "2nd", "3rd",  "4th",  "5th",  "6th",  "7th",  "8th",
+const char* const cubeNumber[16] = {"1st", "2nd",  "3rd",  "4th",  "5th",  "6th",  "7th",  "8th",
                                     "9th", "10th", "11th", "12th", "13th", "14th", "15th", "16th"};
 
 namespace {
@@ -36,7 +36,8 @@ void drawCodeLabels(const QuelvarinState& s) {
   }
   for (int k = 0; k < 128; ++k) {
     int const r = k / 8, c = k % 8;
-    const float* colour = s.onoff[static_cast<std::size_t>(tesseract::firstDCode + k)] ? draw::black : draw::gray;
+    const float* colour =
+        s.onoff[static_cast<std::size_t>(tesseract::firstDCode + k)] ? draw::black : draw::gray;
     glWrite(fl(669 + 43 * c), fl(563 - 32 * r), 5, alignCenter, GLUT_BITMAP_HELVETICA_18, colour, "D");
     glWrite(fl(676 + 43 * c), fl(560 - 32 * r), 5, alignLeft, GLUT_BITMAP_HELVETICA_10, colour, "%d", k);
   }
@@ -80,8 +81,8 @@ void drawBigSquare(const QuelvarinState& s) {
 
 void drawBuildFrame(const QuelvarinState& s) {
   char const* d = s.newDimensions;
-  glWrite(605, 45, 0, alignLeft, GLUT_BITMAP_HELVETICA_18, draw::yellow, "Square is %c%c Plane [%d, %d] (%c, %c)",
-          d[0], d[1], s.whichPlane[0], s.whichPlane[1], d[2], d[3]);
+  glWrite(605, 45, 0, alignLeft, GLUT_BITMAP_HELVETICA_18, draw::yellow,
+          "Square is %c%c Plane [%d, %d] (%c, %c)", d[0], d[1], s.whichPlane[0], s.whichPlane[1], d[2], d[3]);
   glWrite(890, 38, 5, alignLeft, GLUT_BITMAP_HELVETICA_18, draw::yellow, "CHANGE?");
   glWrite(626, 87, 5, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow, "EXIT");
   if (tesseract::canStepBack(s)) {
@@ -103,9 +104,11 @@ void drawChoosingPanel(const QuelvarinState& s) {
                                         : "No code completes this tesseract.");
     else
       glWrite(802, 600, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow,
-              "Pick code for %c axis of %s base tesseract!", dimensions[s.pick], cubeNumber[s.baseCubeNumber]);
+              "Pick code for %c axis of %s base tesseract!", dimensions[s.pick],
+              cubeNumber[s.baseCubeNumber]);
     for (int j = 0; j < 4; ++j)
-      glWrite(25, fl(625 - 13 * j), 5, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow, "%c", dimensions[j]);
+      glWrite(25, fl(625 - 13 * j), 5, alignCenter, GLUT_BITMAP_HELVETICA_12, draw::yellow, "%c",
+              dimensions[j]);
     for (int i = 0; i <= s.baseCubeNumber && i < 16; ++i) {
       int const shown = i < s.baseCubeNumber ? 4 : s.pick;
       for (int j = 0; j < shown; ++j)
@@ -132,12 +135,8 @@ void drawScreen(QuelvarinState& s) {
       drawBuildFrame(s);
       drawBaseLineEditor(s);
       break;
-    case Screen::planeView:
-      drawPlaneView(s);
-      break;
-    case Screen::checker:
-      drawCheckerScreen(s);
-      break;
+    case Screen::planeView: drawPlaneView(s); break;
+    case Screen::checker: drawCheckerScreen(s); break;
   }
   if (!s.message.empty()) toolkit::drawMessageBox(s.messageHeading, s.message);
 }

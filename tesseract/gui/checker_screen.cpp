@@ -74,8 +74,9 @@ void drawTypes(const QuelvarinState& s) {
 void drawSubTypeSlider(QuelvarinState& s) {
   int const m = s.maxSubType;
   if (subTypeSliderHeld(s)) {
-    draw::triangle(910, fl(clampTo(s.pointer.y + 6, 284 - 14 * m, 270)), 930, fl(clampTo(s.pointer.y, 278 - 14 * m, 264)),
-                   910, fl(clampTo(s.pointer.y - 6, 272 - 14 * m, 258)), 0, draw::yellow);
+    draw::triangle(910, fl(clampTo(s.pointer.y + 6, 284 - 14 * m, 270)), 930,
+                   fl(clampTo(s.pointer.y, 278 - 14 * m, 264)), 910,
+                   fl(clampTo(s.pointer.y - 6, 272 - 14 * m, 258)), 0, draw::yellow);
   } else {
     float const sub = fl(s.subType);
     draw::triangle(910, 270 - 14 * sub, 930, 264 - 14 * sub, 910, 258 - 14 * sub, 0, draw::paleYellow);

@@ -44,11 +44,10 @@ void leaveChecker(QuelvarinState& s) {
 }
 
 void save(QuelvarinState& s, toolkit::SaveDialog& dialog) {
-  auto const outcome = toolkit::saveFile(dialog, {"Quelvarinn", "Save Tesseract", "tesseractdrop.txt"},
-                                         [&s](std::ofstream& out) {
-                                           tesseract::writeCubeToFile(out, s.showTesseract, s.alphaNumCode,
-                                                                      s.traditional);
-                                         });
+  auto const outcome = toolkit::saveFile(
+      dialog, {"Quelvarinn", "Save Tesseract", "tesseractdrop.txt"}, [&s](std::ofstream& out) {
+        tesseract::writeCubeToFile(out, s.showTesseract, s.alphaNumCode, s.traditional);
+      });
   if (outcome == toolkit::SaveOutcome::failed) {
     s.messageHeading = "The file could not be saved";
     s.message = toolkit::notSavedNotice();
@@ -192,13 +191,16 @@ toolkit::PassOutcome actOnInput(QuelvarinState& s, double now, const toolkit::Se
   // Saved last, so the file holds the tesseract as shown after this pass.
   if (clicked == ClickResult::save) save(s, services.saveDialog);
   if (clicked == ClickResult::open)
-    takeOpenResult(s, toolkit::openFile(services.openDialog, {"Quelvarinn", "Open Tesseract"}, tesseractReader(s)));
+    takeOpenResult(
+        s, toolkit::openFile(services.openDialog, {"Quelvarinn", "Open Tesseract"}, tesseractReader(s)));
   return toolkit::PassOutcome::carryOn;
 }
 
 }  // namespace
 
-void advancePosition(QuelvarinState& s) { toolkit::advanceOdometer({&s.wPos, &s.xPos, &s.yPos, &s.zPos}, 16); }
+void advancePosition(QuelvarinState& s) {
+  toolkit::advanceOdometer({&s.wPos, &s.xPos, &s.yPos, &s.zPos}, 16);
+}
 
 void openTesseractFile(QuelvarinState& s, const std::string& path) {
   takeOpenResult(s, toolkit::openPath(path, tesseractReader(s)));

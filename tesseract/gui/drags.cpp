@@ -70,7 +70,9 @@ void applyPositionSliders(QuelvarinState& s) {
     if (positionSliderHeld(s, k)) *positions[k - 1] = heldSliderPosition(s.pointer.y);
 }
 
-bool subTypeSliderHeld(const QuelvarinState& s) { return s.pointer.held == sliderKnob && s.slider == 5 && s.pointer.y <= 329; }
+bool subTypeSliderHeld(const QuelvarinState& s) {
+  return s.pointer.held == sliderKnob && s.slider == 5 && s.pointer.y <= 329;
+}
 
 void applySubTypeSlider(QuelvarinState& s) {
   if (subTypeSliderHeld(s))

@@ -24,7 +24,6 @@ void fill(float left, float right, float top, float bottom, float z, const float
 // A filled triangle at depth z.
 void triangle(float x0, float y0, float x1, float y1, float x2, float y2, float z, const float* colour);
 
-
 }  // namespace quelvarin::draw
 
 namespace quelvarin {

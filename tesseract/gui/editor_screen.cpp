@@ -28,8 +28,8 @@ void drawButtons(const QuelvarinState& s) {
   label(683, 87, 5, "OPEN");
   label(926, 87, 5, "MAGIC CONSTANT");
   texts.flush();
-  for (toolkit::rect const& r :
-       {s.save0Selected, s.open0Selected, s.resetSelected, s.restartSelected, s.traditionalSelected, s.checkerSelected})
+  for (toolkit::rect const& r : {s.save0Selected, s.open0Selected, s.resetSelected, s.restartSelected,
+                                 s.traditionalSelected, s.checkerSelected})
     draw::outline(r, draw::greenPlus);
   label(810, 330, 5, "CURRENT TESSERACT CONFORMATION");
   label(810, 200, 5, "UNIQUE TESSERACT CONFORMATION");
@@ -101,8 +101,8 @@ void drawSliderPanel(QuelvarinState& s, const char* title, float titleX, const c
       glWrite(x, fl(545 - 12 * n), 0, alignCenter, GLUT_BITMAP_TIMES_ROMAN_10, draw::yellow, "%d", n + 1);
     texts.flush();
     if (positionSliderHeld(s, k + 1)) {
-      draw::triangle(x0, fl(clampTo(s.pointer.y + 6, 374, 554)), x0 + 20, fl(clampTo(s.pointer.y, 368, 548)), x0,
-                     fl(clampTo(s.pointer.y - 6, 362, 542)), 0, draw::yellow);
+      draw::triangle(x0, fl(clampTo(s.pointer.y + 6, 374, 554)), x0 + 20, fl(clampTo(s.pointer.y, 368, 548)),
+                     x0, fl(clampTo(s.pointer.y - 6, 362, 542)), 0, draw::yellow);
     } else {
       float const p = fl(positions[k]);
       draw::triangle(x0, 554 - 12 * p, x0 + 20, 548 - 12 * p, x0, 542 - 12 * p, 0, draw::paleYellow);

@@ -25,8 +25,8 @@ extern const toolkit::rectangles restartButton;
 extern const toolkit::rectangles traditionalButton;
 extern const toolkit::rectangles save0Button;
 extern const toolkit::rectangles save1Button;
-extern const toolkit::rectangles open0Button;  // OPEN beside SAVE on the editor ...
-extern const toolkit::rectangles open1Button;  // ... and on the plane view
+extern const toolkit::rectangles open0Button;    // OPEN beside SAVE on the editor ...
+extern const toolkit::rectangles open1Button;    // ... and on the plane view
 extern const toolkit::rectangles reverseButton;  // four rows: axis w, x, y, z
 extern const toolkit::rectangles typeButtons;    // 13 rows of 3: the 39 types
 extern const toolkit::rectangles checkerButton;  // MAGIC CONSTANT

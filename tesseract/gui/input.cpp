@@ -77,9 +77,7 @@ void sliderHover(QuelvarinState& s, Screen screen) {
 void findGrabbable(QuelvarinState& s) {
   toolkit::Pointer& pointer = s.pointer;
   switch (shownScreen(s)) {
-    case Screen::planeView:
-      pointer.grabbable = hit(grids::setAxes, at(pointer), s.axesSelected) + 1;
-      break;
+    case Screen::planeView: pointer.grabbable = hit(grids::setAxes, at(pointer), s.axesSelected) + 1; break;
     case Screen::editor:
       pointer.grabbable = editorItemUnder(at(pointer));
       sliderHover(s, Screen::editor);
@@ -88,9 +86,7 @@ void findGrabbable(QuelvarinState& s) {
       pointer.grabbable = 0;
       sliderHover(s, Screen::checker);
       break;
-    case Screen::build:
-      pointer.grabbable = 0;
-      break;
+    case Screen::build: pointer.grabbable = 0; break;
   }
 }
 

@@ -37,13 +37,17 @@ void drawTexts(const QuelvarinState& s) {
     glWrite(x, y, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow, format, letter);
   };
   toolkit::TextBatch texts;
-  glWrite(700, 600, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow, "Change the axis for the big square's row.");
+  glWrite(700, 600, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow,
+          "Change the axis for the big square's row.");
   glWrite(700, 580, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow,
           "Change the axis for the big square's column.");
-  glWrite(700, 560, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow, "Change the axis for the grid's row.");
-  glWrite(700, 540, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow, "Change the axis for the grid's column.");
+  glWrite(700, 560, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow,
+          "Change the axis for the grid's row.");
+  glWrite(700, 540, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow,
+          "Change the axis for the grid's column.");
   glWrite(300, 600, 0, alignCenter, GLUT_BITMAP_HELVETICA_18, draw::yellow,
-          "%c%c Plane [%d, %d] (in %c and %c dimensions)", d[0], d[1], s.whichPlane[0], s.whichPlane[1], d[2], d[3]);
+          "%c%c Plane [%d, %d] (in %c and %c dimensions)", d[0], d[1], s.whichPlane[0], s.whichPlane[1], d[2],
+          d[3]);
   glWrite(660, 510, 0, alignLeft, GLUT_BITMAP_HELVETICA_12, draw::yellow,
           "Select a grid square to view in the %c %c directons.", d[0], d[1]);
   note(640, 50, "The big square's row is the %c axis.", d[0]);

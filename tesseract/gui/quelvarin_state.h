@@ -95,7 +95,7 @@ struct QuelvarinState : tesseract::TesseractState {
   toolkit::rect open1Selected = noSelection;
   bool open1Screen = false;
   toolkit::rect reverseSelected = noSelection;
-  int reverseScreen = 0; // 1..4: axis w, x, y, z
+  int reverseScreen = 0;  // 1..4: axis w, x, y, z
   toolkit::rect checkerSelected = noSelection;
   bool checkerScreen = false;
 };

@@ -156,8 +156,7 @@ std::array<int, 27> canonical(const std::array<int, 27>& slots) {
 TEST(CanonicalForm, ExampleCubeAndInvarianceUnderSymmetries) {
   CubeState s = exampleCube();
   finishCube(s);
-  const int expected[27] = {0, 1, 4, 0, 1, 7, 0, 1, 9, 0, 2, 4, 1, 0, 4,
-                            1, 4, 0, 2, 0, 4, 4, 0, 1, 7, 0, 1};
+  const int expected[27] = {0, 1, 4, 0, 1, 7, 0, 1, 9, 0, 2, 4, 1, 0, 4, 1, 4, 0, 2, 0, 4, 4, 0, 1, 7, 0, 1};
   EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), s.uniqueCode));
 
   std::array<int, 27> original;

@@ -18,8 +18,10 @@ TEST(CellGeometry, LatticeAndModelPoints) {
   const struct {
     int n;
     vector lattice;
-  } lattice[] = {{0, {-0.5f, 0.5f, 0.5f}},          {7, {0.5f, 0.5f, 0.5f}},
-                 {8, {-0.5f, 0.5f - 1.0f / 7, 0.5f}}, {64, {-0.5f, 0.5f, 0.5f - 1.0f / 7}},
+  } lattice[] = {{0, {-0.5f, 0.5f, 0.5f}},
+                 {7, {0.5f, 0.5f, 0.5f}},
+                 {8, {-0.5f, 0.5f - 1.0f / 7, 0.5f}},
+                 {64, {-0.5f, 0.5f, 0.5f - 1.0f / 7}},
                  {511, {0.5f, -0.5f, -0.5f}}};
   for (const auto& c : lattice) expectNear(unitCube(c.n), c.lattice, 1e-6f, std::to_string(c.n));
 
@@ -29,8 +31,8 @@ TEST(CellGeometry, LatticeAndModelPoints) {
   const struct {
     int n;
     vector point;
-  } resting[] = {{7, {77.9f, 77.9f, 239.1f}}, {56, {-185.4f, -185.4f, 24.2f}},
-                 {504, {-77.9f, -77.9f, -239.1f}}};
+  } resting[] = {
+      {7, {77.9f, 77.9f, 239.1f}}, {56, {-185.4f, -185.4f, 24.2f}}, {504, {-77.9f, -77.9f, -239.1f}}};
   for (const auto& c : resting) expectNear(initialCube(c.n), c.point, 0.06f, std::to_string(c.n));
 
   const coordinateAxes quarter{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
@@ -40,8 +42,12 @@ TEST(CellGeometry, LatticeAndModelPoints) {
 
 TEST(CellGeometry, ShadingFadesWithDepthInsideTheBox) {
   // Only the first plane faces the viewer; the others are behind or edge-on.
-  plane planes[6] = {{{0, 0, 1}, kFrontDepth + 25}, {{0, -1, 0}, 200}, {{-1, 0, 0}, 200},
-                     {{0, 0, -1}, 300},              {{0, 1, 0}, 200},  {{1, 0, 0}, 200}};
+  plane planes[6] = {{{0, 0, 1}, kFrontDepth + 25},
+                     {{0, -1, 0}, 200},
+                     {{-1, 0, 0}, 200},
+                     {{0, 0, -1}, 300},
+                     {{0, 1, 0}, 200},
+                     {{1, 0, 0}, 200}};
   EXPECT_EQ(calculateShading({0, 0, kFrontDepth}, planes), 1.0f);
   planes[0].offset = 100;
   EXPECT_NEAR(calculateShading({0, 0, 0}, planes), 0.376675f, 1e-5f);

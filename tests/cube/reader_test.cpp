@@ -90,18 +90,12 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
   const std::vector<Damage> damages = {
       {"a wrong number",
        [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 0, twoLater); }); },
-       "line 40: value " + twoLater + " does not match the array built from the codes (expected " +
-           a + ")"},
+       "line 40: value " + twoLater + " does not match the array built from the codes (expected " + a + ")"},
       {"two numbers swapped",
-       [&](auto s) {
-         return editLine(s, 40, [&](auto l) { return withField(withField(l, 0, b), 1, a); });
-       },
-       "line 40: value " + b + " does not match the array built from the codes (expected " + a +
-           ")"},
-      {"a number twice",
-       [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 0, b); }); },
-       "line 40: value " + b + " does not match the array built from the codes (expected " + a +
-           ")"},
+       [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(withField(l, 0, b), 1, a); }); },
+       "line 40: value " + b + " does not match the array built from the codes (expected " + a + ")"},
+      {"a number twice", [&](auto s) { return editLine(s, 40, [&](auto l) { return withField(l, 0, b); }); },
+       "line 40: value " + b + " does not match the array built from the codes (expected " + a + ")"},
       {"a wrong magic line value",
        [&](auto s) { return editLine(s, 4, [&](auto l) { return withField(l, 3, "7"); }); },
        "line 4: value 7 does not match the array built from the codes (expected 27)"},
@@ -112,17 +106,14 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
          return joined(l);
        },
        "line 27: expected a number, found the end of the line"},
-      {"an unknown code",
-       [&](auto s) { return editLine(s, 12, [](auto) { return "4.  C9A0B1"; }); },
+      {"an unknown code", [&](auto s) { return editLine(s, 12, [](auto) { return "4.  C9A0B1"; }); },
        "line 12: unknown code C9"},
-      {"an unchosen code",
-       [&](auto s) { return editLine(s, 12, [](auto) { return "4.  ?A0B1"; }); },
+      {"an unchosen code", [&](auto s) { return editLine(s, 12, [](auto) { return "4.  ?A0B1"; }); },
        "line 12: an unchosen base line (\"?\"): only finished cubes are saved"},
       {"two C codes in a base cube",
        [&](auto s) { return editLine(s, 9, [](auto) { return "1.  C0C3B0"; }); },
        "line 9: base cube 1 needs one A, one B and one C code"},
-      {"a non-uniform code set",
-       [&](auto s) { return editLine(s, 10, [](auto) { return "2.  C0A0B0"; }); },
+      {"a non-uniform code set", [&](auto s) { return editLine(s, 10, [](auto) { return "2.  C0A0B0"; }); },
        "line 10: the codes of base cubes 1 to 2 are not uniform (the cube would not hold every "
        "number once)"},
       {"a wrong zero vector",
@@ -146,8 +137,7 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
          });
        },
        "line 40: the number \"0" + field(lines[39], 2) + "\" has a leading zero"},
-      {"a blank after a number",
-       [&](auto s) { return editLine(s, 3, [](auto l) { return l + " "; }); },
+      {"a blank after a number", [&](auto s) { return editLine(s, 3, [](auto l) { return l + " "; }); },
        "line 3: unexpected \" \" at the end of the line"},
       {"CR-only line ends",
        [](auto s) {
@@ -168,8 +158,7 @@ TEST(CubeReader, DamagedFilesGiveTheirError) {
        "line 40: the last line has no line end (the file is cut short)"},
       {"a file cut after a line", [&](auto s) { return s.substr(0, s.find(lines[59])); },
        "line 60: missing: the file ends after line 59 of 98"},
-      {"a line too many", [](auto s) { return s + "\r\n"; },
-       "line 99: unexpected text after the last plane"},
+      {"a line too many", [](auto s) { return s + "\r\n"; }, "line 99: unexpected text after the last plane"},
       {"an empty file", [](auto) { return std::string(); }, "the file is empty"},
       {"a binary file",
        [](auto) {
@@ -199,14 +188,12 @@ TEST(CubeReader, PlanesEditedByHandAreReadWithTheMismatch) {
   const std::string good = savedCubeFiles().front().bytes;
   const auto lines = linesOf(good);
   const std::string a = field(lines[39], 0), b = field(lines[39], 1);
-  const std::string edited =
-      editLine(good, 40, [&](auto l) { return withField(withField(l, 0, b), 1, a); });
+  const std::string edited = editLine(good, 40, [&](auto l) { return withField(withField(l, 0, b), 1, a); });
 
   const CubeFileReading reading = readCubePlanes(edited);
   EXPECT_EQ(reading.error, "");
-  EXPECT_EQ(reading.mismatch, "line 40: value " + b +
-                                  " does not match the array built from the codes (expected " + a +
-                                  ")");
+  EXPECT_EQ(reading.mismatch,
+            "line 40: value " + b + " does not match the array built from the codes (expected " + a + ")");
   // Line 40 is y = 0 of z = 2: cells (0, 0, 2) and (1, 0, 2).
   EXPECT_EQ(reading.planes[128], std::stoi(b));
   EXPECT_EQ(reading.planes[129], std::stoi(a));

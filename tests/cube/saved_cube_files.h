@@ -21,8 +21,8 @@ namespace cube::testing {
 
 // The bytes writeCubeToFile writes for the cube as shown.
 inline std::string savedCubeBytes(const CubeState& s) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("saved_cube_" + std::to_string(::getpid()) + ".txt");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("saved_cube_" + std::to_string(::getpid()) + ".txt");
   {
     std::ofstream out(path, std::ios::binary);
     writeCubeToFile(out, s);

@@ -75,8 +75,7 @@ void expectValidMagicCube(const CubeState& s, const std::string& what) {
 // Where the display puts a model point: in the frame, then turned by the
 // part of a rotation still to be animated.
 vector displayed(const TransformState& t, const vector& p) {
-  return rotate3d(transformVector(p, t.currentAxes), t.rotationAxis,
-                  -t.rotateAngle / 180.0 * 3.14159);
+  return rotate3d(transformVector(p, t.currentAxes), t.rotationAxis, -t.rotateAngle / 180.0 * 3.14159);
 }
 
 // Points of the drawn model, turned through pi taken as 3.14159.
@@ -90,18 +89,16 @@ void expectViewInStep(const TransformState& rest, const TransformState& after, C
                       const std::string& what) {
   for (int k = 0; k < kCells; k += 7) {
     const Cell from = map(k % 8, (k / 8) % 8, k / 64);
-    expectNear(displayed(after, unitCube(k)),
-               displayed(rest, unitCube(cellIndex(from[0], from[1], from[2]))),
+    expectNear(displayed(after, unitCube(k)), displayed(rest, unitCube(cellIndex(from[0], from[1], from[2]))),
                what + ": cell " + std::to_string(k));
   }
   auto centre = [](int face) {
-    return (cubeStatic[face][0] + cubeStatic[face][1] + cubeStatic[face][2] + cubeStatic[face][3]) /
-           4.0f;
+    return (cubeStatic[face][0] + cubeStatic[face][1] + cubeStatic[face][2] + cubeStatic[face][3]) / 4.0f;
   };
   for (int face = 0; face < 6; ++face) {
     const float* colour = after.colorScheme[face];
-    const int was = static_cast<int>(std::find(rest.colorScheme, rest.colorScheme + 6, colour) -
-                                     rest.colorScheme);
+    const int was =
+        static_cast<int>(std::find(rest.colorScheme, rest.colorScheme + 6, colour) - rest.colorScheme);
     ASSERT_LT(was, 6) << what << ": a colour was lost";
     expectNear(displayed(after, centre(face)), displayed(rest, centre(was)),
                what + ": face " + std::to_string(face));
@@ -126,31 +123,106 @@ const struct Operation {
   int freezeSymbol, cubShift;
   CellMap map;
 } kOperations[] = {
-    {"clockwise z", kRotateClockwise, 15, [](int x, int y, int z) { return Cell{y, 7 - x, z}; }},
-    {"clockwise y", kRotateClockwise, 16, [](int x, int y, int z) { return Cell{7 - z, y, x}; }},
-    {"clockwise x", kRotateClockwise, 17, [](int x, int y, int z) { return Cell{x, 7 - z, y}; }},
-    {"counterclockwise z", kCounterclockwise, 15, [](int x, int y, int z) { return Cell{7 - y, x, z}; }},
-    {"counterclockwise y", kCounterclockwise, 16, [](int x, int y, int z) { return Cell{z, y, 7 - x}; }},
-    {"counterclockwise x", kCounterclockwise, 17, [](int x, int y, int z) { return Cell{x, z, 7 - y}; }},
-    {"parallel plane 15", kParallelPlane, 15, [](int x, int y, int z) { return Cell{7 - x, y, z}; }},
-    {"parallel plane 16", kParallelPlane, 16, [](int x, int y, int z) { return Cell{x, y, 7 - z}; }},
-    {"parallel plane 17", kParallelPlane, 17, [](int x, int y, int z) { return Cell{x, 7 - y, z}; }},
-    {"diagonal plane 1 15", kDiagonalPlane1, 15, [](int x, int y, int z) { return Cell{7 - y, 7 - x, z}; }},
-    {"diagonal plane 1 16", kDiagonalPlane1, 16, [](int x, int y, int z) { return Cell{z, y, x}; }},
-    {"diagonal plane 1 17", kDiagonalPlane1, 17, [](int x, int y, int z) { return Cell{x, 7 - z, 7 - y}; }},
-    {"diagonal plane 2 15", kDiagonalPlane2, 15, [](int x, int y, int z) { return Cell{y, x, z}; }},
-    {"diagonal plane 2 16", kDiagonalPlane2, 16, [](int x, int y, int z) { return Cell{7 - z, y, 7 - x}; }},
-    {"diagonal plane 2 17", kDiagonalPlane2, 17, [](int x, int y, int z) { return Cell{x, z, y}; }},
-    {"axis line 15", kAxisLine, 15, [](int x, int y, int z) { return Cell{7 - x, 7 - y, z}; }},
-    {"axis line 16", kAxisLine, 16, [](int x, int y, int z) { return Cell{7 - x, y, 7 - z}; }},
-    {"axis line 17", kAxisLine, 17, [](int x, int y, int z) { return Cell{x, 7 - y, 7 - z}; }},
-    {"edge line 18", kEdgeLine, 18, [](int x, int y, int z) { return Cell{7 - x, z, y}; }},
-    {"edge line 19", kEdgeLine, 19, [](int x, int y, int z) { return Cell{7 - x, 7 - z, 7 - y}; }},
-    {"edge line 20", kEdgeLine, 20, [](int x, int y, int z) { return Cell{7 - y, 7 - x, 7 - z}; }},
-    {"edge line 21", kEdgeLine, 21, [](int x, int y, int z) { return Cell{z, 7 - y, x}; }},
-    {"edge line 22", kEdgeLine, 22, [](int x, int y, int z) { return Cell{y, x, 7 - z}; }},
-    {"edge line 23", kEdgeLine, 23, [](int x, int y, int z) { return Cell{7 - z, 7 - y, 7 - x}; }},
-    {"center point", kCenterPoint, 0, [](int x, int y, int z) { return Cell{7 - x, 7 - y, 7 - z}; }},
+    {"clockwise z", kRotateClockwise, 15,
+     [](int x, int y, int z) {
+       return Cell{y, 7 - x, z};
+     }},
+    {"clockwise y", kRotateClockwise, 16,
+     [](int x, int y, int z) {
+       return Cell{7 - z, y, x};
+     }},
+    {"clockwise x", kRotateClockwise, 17,
+     [](int x, int y, int z) {
+       return Cell{x, 7 - z, y};
+     }},
+    {"counterclockwise z", kCounterclockwise, 15,
+     [](int x, int y, int z) {
+       return Cell{7 - y, x, z};
+     }},
+    {"counterclockwise y", kCounterclockwise, 16,
+     [](int x, int y, int z) {
+       return Cell{z, y, 7 - x};
+     }},
+    {"counterclockwise x", kCounterclockwise, 17,
+     [](int x, int y, int z) {
+       return Cell{x, z, 7 - y};
+     }},
+    {"parallel plane 15", kParallelPlane, 15,
+     [](int x, int y, int z) {
+       return Cell{7 - x, y, z};
+     }},
+    {"parallel plane 16", kParallelPlane, 16,
+     [](int x, int y, int z) {
+       return Cell{x, y, 7 - z};
+     }},
+    {"parallel plane 17", kParallelPlane, 17,
+     [](int x, int y, int z) {
+       return Cell{x, 7 - y, z};
+     }},
+    {"diagonal plane 1 15", kDiagonalPlane1, 15,
+     [](int x, int y, int z) {
+       return Cell{7 - y, 7 - x, z};
+     }},
+    {"diagonal plane 1 16", kDiagonalPlane1, 16,
+     [](int x, int y, int z) {
+       return Cell{z, y, x};
+     }},
+    {"diagonal plane 1 17", kDiagonalPlane1, 17,
+     [](int x, int y, int z) {
+       return Cell{x, 7 - z, 7 - y};
+     }},
+    {"diagonal plane 2 15", kDiagonalPlane2, 15,
+     [](int x, int y, int z) {
+       return Cell{y, x, z};
+     }},
+    {"diagonal plane 2 16", kDiagonalPlane2, 16,
+     [](int x, int y, int z) {
+       return Cell{7 - z, y, 7 - x};
+     }},
+    {"diagonal plane 2 17", kDiagonalPlane2, 17,
+     [](int x, int y, int z) {
+       return Cell{x, z, y};
+     }},
+    {"axis line 15", kAxisLine, 15,
+     [](int x, int y, int z) {
+       return Cell{7 - x, 7 - y, z};
+     }},
+    {"axis line 16", kAxisLine, 16,
+     [](int x, int y, int z) {
+       return Cell{7 - x, y, 7 - z};
+     }},
+    {"axis line 17", kAxisLine, 17,
+     [](int x, int y, int z) {
+       return Cell{x, 7 - y, 7 - z};
+     }},
+    {"edge line 18", kEdgeLine, 18,
+     [](int x, int y, int z) {
+       return Cell{7 - x, z, y};
+     }},
+    {"edge line 19", kEdgeLine, 19,
+     [](int x, int y, int z) {
+       return Cell{7 - x, 7 - z, 7 - y};
+     }},
+    {"edge line 20", kEdgeLine, 20,
+     [](int x, int y, int z) {
+       return Cell{7 - y, 7 - x, 7 - z};
+     }},
+    {"edge line 21", kEdgeLine, 21,
+     [](int x, int y, int z) {
+       return Cell{z, 7 - y, x};
+     }},
+    {"edge line 22", kEdgeLine, 22,
+     [](int x, int y, int z) {
+       return Cell{y, x, 7 - z};
+     }},
+    {"edge line 23", kEdgeLine, 23,
+     [](int x, int y, int z) {
+       return Cell{7 - z, 7 - y, 7 - x};
+     }},
+    {"center point", kCenterPoint, 0,
+     [](int x, int y, int z) {
+       return Cell{7 - x, 7 - y, 7 - z};
+     }},
 };
 
 TEST(Transformations, EachOperationMovesTheShownCubeAndKeepsItMagic) {
@@ -217,15 +289,48 @@ const struct Turn {
   Cell zeroFromOrigin;  // where the zero at (0, 0, 0) goes
   vector axis;
 } kTurns[] = {
-    {"xyclock", xyclock, [](int x, int y, int z) { return Cell{y, 7 - x, z}; }, {7, 0, 0}, {0, 0, 1}},
-    {"xzclock", xzclock, [](int x, int y, int z) { return Cell{7 - z, y, x}; }, {0, 0, 7}, {0, 1, 0}},
-    {"yzclock", yzclock, [](int x, int y, int z) { return Cell{x, 7 - z, y}; }, {0, 0, 7}, {1, 0, 0}},
-    {"reflect x", [](CubeState& s, TransformState& t) { reflectAxis(s, t, 0); },
-     [](int x, int y, int z) { return Cell{7 - x, y, z}; }, {7, 0, 0}, {0, 0, 1}},
-    {"reflect y", [](CubeState& s, TransformState& t) { reflectAxis(s, t, 1); },
-     [](int x, int y, int z) { return Cell{x, 7 - y, z}; }, {0, 7, 0}, {0, 0, 1}},
-    {"reflect z", [](CubeState& s, TransformState& t) { reflectAxis(s, t, 2); },
-     [](int x, int y, int z) { return Cell{x, y, 7 - z}; }, {0, 0, 7}, {0, 0, 1}},
+    {"xyclock",
+     xyclock,
+     [](int x, int y, int z) {
+       return Cell{y, 7 - x, z};
+     },
+     {7, 0, 0},
+     {0, 0, 1}},
+    {"xzclock",
+     xzclock,
+     [](int x, int y, int z) {
+       return Cell{7 - z, y, x};
+     },
+     {0, 0, 7},
+     {0, 1, 0}},
+    {"yzclock",
+     yzclock,
+     [](int x, int y, int z) {
+       return Cell{x, 7 - z, y};
+     },
+     {0, 0, 7},
+     {1, 0, 0}},
+    {"reflect x",
+     [](CubeState& s, TransformState& t) { reflectAxis(s, t, 0); },
+     [](int x, int y, int z) {
+       return Cell{7 - x, y, z};
+     },
+     {7, 0, 0},
+     {0, 0, 1}},
+    {"reflect y",
+     [](CubeState& s, TransformState& t) { reflectAxis(s, t, 1); },
+     [](int x, int y, int z) {
+       return Cell{x, 7 - y, z};
+     },
+     {0, 7, 0},
+     {0, 0, 1}},
+    {"reflect z",
+     [](CubeState& s, TransformState& t) { reflectAxis(s, t, 2); },
+     [](int x, int y, int z) {
+       return Cell{x, y, 7 - z};
+     },
+     {0, 0, 7},
+     {0, 0, 1}},
 };
 
 TEST(QuarterTurnsAndReflections, MoveTheShownCubeAndComeRound) {

@@ -15,12 +15,11 @@ TEST(Converge, StepsTowardsTheTargetAndSnapsWhenCloserThanAStep) {
   const struct {
     float a, b, step, expected;
   } cases[] = {
-      {1, 3, 0.5f, 1.5f}, {3, 1, 0.5f, 2.5f}, {1, 1.2f, 0.5f, 1.2f},
-      {1, 1.5f, 0.5f, 1.5f},  // step equal to the gap: taken, and lands on the target
+      {1, 3, 0.5f, 1.5f},    {3, 1, 0.5f, 2.5f},
+      {1, 1.2f, 0.5f, 1.2f}, {1, 1.5f, 0.5f, 1.5f},  // step equal to the gap: taken, and lands on the target
       {-90, 0, 2, -88},
   };
-  for (const auto& c : cases)
-    EXPECT_FLOAT_EQ(converge(c.a, c.b, c.step), c.expected) << c.a << " -> " << c.b;
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(converge(c.a, c.b, c.step), c.expected) << c.a << " -> " << c.b;
 }
 
 TEST(Converge, VectorStepHasTheStepLengthAndSnaps) {
@@ -74,8 +73,7 @@ TEST(Rotation, IsTheTransposeOfTheRightHandRule) {
 
 TEST(Planes, BorderPlanesOfTheUnitBoxArePushedOutByTheMargin) {
   vector corners[8];
-  for (int i = 0; i < 8; ++i)
-    corners[i] = {i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
+  for (int i = 0; i < 8; ++i) corners[i] = {i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
   plane planes[6];
   getBorderPlanes(corners, planes, 25);
   const vector normals[6] = {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}};

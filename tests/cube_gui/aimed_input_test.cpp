@@ -64,7 +64,7 @@ TEST(CubeHiddenControls, ScanAreasAreNotLiveOverTheSquares) {
   Driver d;
   finishedExample(d, 9);
   ASSERT_FALSE(d.state.control.bigCube);
-  Point const underScanTypes = squaresCell(2, 0, 4, 484);         // (86, 228)
+  Point const underScanTypes = squaresCell(2, 0, 4, 484);               // (86, 228)
   Point const underScanPositions{86, squaresCell(2, 1, 4, 484).y - 9};  // (86, 190)
   for (Point p : {underScanTypes, underScanPositions}) {
     d.moveTo(p);
@@ -218,12 +218,9 @@ TEST(CubeDragSwaps, AJumpOverSeveralSlotsMovesTheHeldItemThroughEach) {
     bool editor;
     int drag, mousex, mousey, held;  // the drag reached and the place of the held item
   } const cases[] = {
-      {"array column 3 to 7", false, 3, 700, 600, 7},
-      {"array column 9 to 1", false, 9, 200, 600, 1},
-      {"array row 10 to 12", false, 10, 600, 520, 12},
-      {"editor column 1 to 8", true, 1, 450, 600, 8},
-      {"editor column 6 to 2", true, 6, 270, 600, 2},
-      {"editor row 12 to 10", true, 12, 600, 600, 10},
+      {"array column 3 to 7", false, 3, 700, 600, 7},  {"array column 9 to 1", false, 9, 200, 600, 1},
+      {"array row 10 to 12", false, 10, 600, 520, 12}, {"editor column 1 to 8", true, 1, 450, 600, 8},
+      {"editor column 6 to 2", true, 6, 270, 600, 2},  {"editor row 12 to 10", true, 12, 600, 600, 10},
   };
   for (Case const& c : cases) {
     std::vector<int> const before(std::begin(s.newCode), std::end(s.newCode));

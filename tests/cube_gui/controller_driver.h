@@ -25,9 +25,8 @@ struct Dorvanta {
 // Canvas centres of the things the tests click.
 using Point = shell_testing::CanvasPoint;
 inline Point menuItem(int item) {
-  static const Point centres[12] = {{80, 614}, {80, 585}, {80, 556}, {80, 527},
-                                    {80, 614}, {80, 585}, {80, 556}, {80, 528},
-                                    {80, 614}, {80, 585}, {80, 556}, {80, 528}};
+  static const Point centres[12] = {{80, 614}, {80, 585}, {80, 556}, {80, 527}, {80, 614}, {80, 585},
+                                    {80, 556}, {80, 528}, {80, 614}, {80, 585}, {80, 556}, {80, 528}};
   return centres[item - 1];
 }
 inline Point codeButton(int b) { return {195 + 75 * b, 560}; }

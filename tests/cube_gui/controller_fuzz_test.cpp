@@ -67,7 +67,8 @@ void frame(DorvantaState& state, double now) {
   bool const numbersShown = (big == 1 && !transform) || (big == 0 && transform && !atRest());
   bool const squaresShown = (big == 0 && !transform) || (big == 1 && transform && v.rotateAngle != 0);
   if (numbersShown) {
-    if (c.cubShift != cube::kReverseNumbers && c.freezeSymbol != cube::kReverseNumbers) releaseFinishedSymbol(true);
+    if (c.cubShift != cube::kReverseNumbers && c.freezeSymbol != cube::kReverseNumbers)
+      releaseFinishedSymbol(true);
     state.animation.backtosquares = false;
   }
   if (c.stage == cube::Stage::building && c.buildMode == dorvanta::BuildMode::baseLineArray) {
@@ -83,12 +84,14 @@ void frame(DorvantaState& state, double now) {
     state.animation.backtosquares = false;
   }
   if (c.stage == cube::Stage::transformations) dorvanta::advanceReversal(state, now);
-  if (c.stage == cube::Stage::baseLineEditor) in.held = dorvanta::editorDragStep(state.numbers, in.held, in.x, in.y);
+  if (c.stage == cube::Stage::baseLineEditor)
+    in.held = dorvanta::editorDragStep(state.numbers, in.held, in.x, in.y);
   if (c.bigCube && !c.transform) {
     bool const inDragRegion = in.x >= 46 && in.x <= 164 && in.y >= 287 && in.y <= 411;
     int* const values[3] = {&c.xCheckSquare, &c.yCheckSquare, &c.zCheckSquare};
     for (int s = 1; s <= 3; ++s)
-      if (in.held == dorvanta::grabs::knob(s - 1) && inDragRegion) *values[s - 1] = std::clamp((414 - in.y) / 18, 0, 7);
+      if (in.held == dorvanta::grabs::knob(s - 1) && inDragRegion)
+        *values[s - 1] = std::clamp((414 - in.y) / 18, 0, 7);
   }
   cube::resetCubeSides(v);
 }
@@ -115,7 +118,8 @@ class CubeProgram : public fuzz::CanvasProgram {
     const int* cells = state_.numbers.cubArray;
     int seen[cube::kCells] = {};
     for (int k = 0; k < cube::kCells; ++k) {
-      if (cells[k] < 0 || cells[k] >= cube::kCells) return "cell " + std::to_string(k) + " holds " + std::to_string(cells[k]);
+      if (cells[k] < 0 || cells[k] >= cube::kCells)
+        return "cell " + std::to_string(k) + " holds " + std::to_string(cells[k]);
       if (seen[cells[k]]++) return "the number " + std::to_string(cells[k]) + " occurs twice";
     }
     if (!full) return {};
@@ -129,8 +133,8 @@ class CubeProgram : public fuzz::CanvasProgram {
           int const k = finished_ ? n : static_cast<int>(positions() % cube::kCells);
           cube::updateAdditionSum(*copy, type, sub, k % 8, (k / 8) % 8, k / 64);
           if (copy->additionSum != expected)
-            return "type " + std::to_string(type) + " sub " + std::to_string(sub) + " at cell " + std::to_string(k) +
-                   " sums to " + std::to_string(copy->additionSum);
+            return "type " + std::to_string(type) + " sub " + std::to_string(sub) + " at cell " +
+                   std::to_string(k) + " sums to " + std::to_string(copy->additionSum);
         }
     return {};
   }
@@ -143,12 +147,8 @@ class CubeProgram : public fuzz::CanvasProgram {
       case 'M':
         shell_testing::recordMove<cubegui_test::Dorvanta>(state_, e.a, e.b, width, height);
         return true;
-      case 'D':
-        shell_testing::recordButton<cubegui_test::Dorvanta>(state_, true);
-        return true;
-      case 'U':
-        shell_testing::recordButton<cubegui_test::Dorvanta>(state_, false);
-        return true;
+      case 'D': shell_testing::recordButton<cubegui_test::Dorvanta>(state_, true); return true;
+      case 'U': shell_testing::recordButton<cubegui_test::Dorvanta>(state_, false); return true;
       case 'K':
         if (e.a == 27) return false;  // Escape ends the program
         toolkit::type(state_.pointer, static_cast<unsigned char>(e.a));
@@ -165,9 +165,11 @@ class CubeProgram : public fuzz::CanvasProgram {
     }
     static const char* const screens[] = {"building", "transformations", "editor", "magic-constant"};
     reached.insert(screens[static_cast<int>(state_.control.stage)]);
-    if (state_.control.stage == cube::Stage::building) reached.insert(std::string("build-mode-") + std::to_string(static_cast<int>(state_.control.buildMode)));
+    if (state_.control.stage == cube::Stage::building)
+      reached.insert(std::string("build-mode-") + std::to_string(static_cast<int>(state_.control.buildMode)));
     if (state_.control.bigCube) reached.insert("3-D view");
-    if (state_.control.freezeSymbol != 0) reached.insert("operation-" + std::to_string(state_.control.freezeSymbol));
+    if (state_.control.freezeSymbol != 0)
+      reached.insert("operation-" + std::to_string(state_.control.freezeSymbol));
     if (state_.control.scantActive != 0 || state_.control.scanpActive != 0) reached.insert("scan");
     if (dialog_.requests() != saves) reached.insert("save");
     frame(state_, now);
@@ -209,7 +211,8 @@ class CubeProgram : public fuzz::CanvasProgram {
         } else if (c.buildMode == dorvanta::BuildMode::baseLineArray) {
           int const slot = s.freezeelem - 12;
           for (int o = 0; o < cube::kSlotCount; ++o)
-            add(190 + 80 * (slot / 3) + 31 * (o % 4), 626 - 37 * (slot % 3) - 25 * (o / 4), 10, s.onoff[o] != 0 ? 6 : 1);
+            add(190 + 80 * (slot / 3) + 31 * (o % 4), 626 - 37 * (slot % 3) - 25 * (o / 4), 10,
+                s.onoff[o] != 0 ? 6 : 1);
           add(100 + 80 * (slot / 3), 300, 90);  // outside the list
         } else {
           for (int i = 0; i < cube::kConformationCount; ++i)
@@ -220,12 +223,19 @@ class CubeProgram : public fuzz::CanvasProgram {
       case cube::Stage::transformations:
         for (const toolkit::rect& r : dorvanta::endText) centre(r, 2);
         add(512, 572, 60, 4);  // the model cube
-        if (!state_.control.bigCube) squares(483, 8); else sliders();
+        if (!state_.control.bigCube)
+          squares(483, 8);
+        else
+          sliders();
         break;
       case cube::Stage::baseLineEditor:
         for (int col = 0; col < 9; ++col) add(249 + 29 * col, 603, 6);
-        for (int a = 0; a < 3; ++a) add(225, 582 - 20 * a, 6), add(527, 580 - 20 * a, 8), add(640, 582 - 20 * a, 8, 2);
-        if (!state_.control.bigCube) squares(483, 4); else sliders();
+        for (int a = 0; a < 3; ++a)
+          add(225, 582 - 20 * a, 6), add(527, 580 - 20 * a, 8), add(640, 582 - 20 * a, 8, 2);
+        if (!state_.control.bigCube)
+          squares(483, 4);
+        else
+          sliders();
         break;
       case cube::Stage::magicConstant:
         for (const toolkit::rect& r : dorvanta::checkText) centre(r);
@@ -253,7 +263,9 @@ class CubeProgram : public fuzz::CanvasProgram {
     bool const complete = c.stage != cube::Stage::building || dorvanta::cubeComplete(state_);
     if (!complete && !fuzz::chance(rng, 0.03)) {
       std::vector<int> offered;
-      int const count = c.buildMode == dorvanta::BuildMode::baseLines ? cube::kCodeCount : c.buildMode == dorvanta::BuildMode::baseLineArray ? cube::kSlotCount : cube::kConformationCount;
+      int const count = c.buildMode == dorvanta::BuildMode::baseLines       ? cube::kCodeCount
+                        : c.buildMode == dorvanta::BuildMode::baseLineArray ? cube::kSlotCount
+                                                                            : cube::kConformationCount;
       for (int i = 0; i < count; ++i)
         if (s.onoff[i] != 0) offered.push_back(i);
       if (c.buildMode == dorvanta::BuildMode::baseLineArray) {
@@ -261,11 +273,13 @@ class CubeProgram : public fuzz::CanvasProgram {
         if (s.freezeelem == 0) return person.click(235 + 80 * (slot / 3), 597 - 37 * (slot % 3), 8);
         offered.erase(std::remove(offered.begin(), offered.end(), 3), offered.end());  // "?"
         if (offered.empty()) return person.click(100, 300, 50);
-        int const o = offered[static_cast<std::size_t>(fuzz::uniform(rng, 0, static_cast<int>(offered.size()) - 1))];
+        int const o =
+            offered[static_cast<std::size_t>(fuzz::uniform(rng, 0, static_cast<int>(offered.size()) - 1))];
         return person.click(190 + 80 * (slot / 3) + 31 * (o % 4), 626 - 37 * (slot % 3) - 25 * (o / 4), 8);
       }
       if (offered.empty()) return person.pass();
-      int const i = offered[static_cast<std::size_t>(fuzz::uniform(rng, 0, static_cast<int>(offered.size()) - 1))];
+      int const i =
+          offered[static_cast<std::size_t>(fuzz::uniform(rng, 0, static_cast<int>(offered.size()) - 1))];
       if (c.buildMode == dorvanta::BuildMode::baseLines) return person.click(195 + 75 * i, 560, 10);
       return person.click(183 + 53 * (i % 16), 624 - 21 * (i / 16), 8);
     }
@@ -302,9 +316,7 @@ TEST(CubeFuzz, RandomInputNeverCrashesHangsOrBreaksAFinishedCube) {
   options.casesPerSeed = 15;
   options.eventsPerCase = 2000;
   options.fullCheckEvery = 50;
-  fuzz::runFuzz(
-      [&folder] { return std::make_unique<CubeProgram>(folder); },
-      options);
+  fuzz::runFuzz([&folder] { return std::make_unique<CubeProgram>(folder); }, options);
   std::filesystem::remove_all(folder);
 }
 

@@ -61,8 +61,7 @@ TEST(CubeController, OpensOnBaseLinesAndBuildsAWholeCubeBaseLineByBaseLine) {
   EXPECT_EQ(d.state.numbers.bcubenum, 9);
   EXPECT_TRUE(holdsEveryNumberOnce(d.state.numbers.cubArray));
   EXPECT_TRUE(dorvanta::cubeComplete(d.state));
-  EXPECT_TRUE(std::all_of(d.state.numbers.onoff, d.state.numbers.onoff + 11,
-                          [](int f) { return f == 0; }));
+  EXPECT_TRUE(std::all_of(d.state.numbers.onoff, d.state.numbers.onoff + 11, [](int f) { return f == 0; }));
 
   d.chooseFromList(3, 9);  // Modify > Magic Constant finishes the cube
   EXPECT_EQ(d.state.control.stage, cube::Stage::magicConstant);

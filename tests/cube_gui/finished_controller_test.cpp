@@ -101,8 +101,8 @@ TEST(CubeTransformationsController, CenterPointAndClickingACellMoveTheNumbers) {
   EXPECT_TRUE(d.state.control.cubeRotate);
   EXPECT_EQ(shown(d, 7, 7, 7), before[0]);
   EXPECT_EQ(shown(d, 2, 0, 6), before[5 + 8 * 7 + 64 * 1]);
-  EXPECT_EQ(cells(d), std::vector<int>(std::begin(d.state.numbers.numberArray),
-                                       std::end(d.state.numbers.numberArray)));
+  EXPECT_EQ(cells(d),
+            std::vector<int>(std::begin(d.state.numbers.numberArray), std::end(d.state.numbers.numberArray)));
 
   d.click(cubegui_test::squaresCell(2, 3, 5, 483));
   EXPECT_EQ(d.state.numbers.xposition, 2);
@@ -319,9 +319,9 @@ TEST(CubeReverseNumbers, LeavingThePanelDuringTheReversalFinishesIt) {
     d.chooseFromList(3, item);
     EXPECT_EQ(d.state.control.freezeSymbol, 0) << item;
     for (int k = 0; k < 512; ++k) ASSERT_EQ(d.state.numbers.cubArray[k], 511 - before[k]) << item << " " << k;
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), d.state.numbers.numberArray,
-                           [](int b, int n) { return n == 511 - b; }))
-        << item;
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), d.state.numbers.numberArray, [](int b, int n) {
+      return n == 511 - b;
+    })) << item;
     EXPECT_EQ(d.state.numbers.xposition, 4) << item;
   }
 }

@@ -31,12 +31,18 @@ TEST(CubeInput, EachColumnRowAndKnobIsItsOwnGrabbableItem) {
   Driver array;
   array.chooseFromList(2, 6);
   Case const arrayCases[] = {
-      {"first column head", 203, 619, column(0)},    {"first column head", 269, 637, column(0)},
-      {"below the heads", 236, 618, 0},              {"above the heads", 236, 638, 0},
-      {"ninth column head", 875, 628, column(8)},    {"between two heads", 270, 628, 0},
-      {"row name", 128, 588, row(0)},                {"row name", 194, 606, row(0)},
-      {"column name", 160, 560, row(1)},             {"pillar name", 160, 514, row(2)},
-      {"left of the names", 127, 597, 0},            {"a slot", 235, 597, 0},
+      {"first column head", 203, 619, column(0)},
+      {"first column head", 269, 637, column(0)},
+      {"below the heads", 236, 618, 0},
+      {"above the heads", 236, 638, 0},
+      {"ninth column head", 875, 628, column(8)},
+      {"between two heads", 270, 628, 0},
+      {"row name", 128, 588, row(0)},
+      {"row name", 194, 606, row(0)},
+      {"column name", 160, 560, row(1)},
+      {"pillar name", 160, 514, row(2)},
+      {"left of the names", 127, 597, 0},
+      {"a slot", 235, 597, 0},
   };
   for (Case const& c : arrayCases) {
     array.moveTo({c.x, c.y});
@@ -49,11 +55,16 @@ TEST(CubeInput, EachColumnRowAndKnobIsItsOwnGrabbableItem) {
   Driver editor;
   finishedExample(editor, 11);
   Case const editorCases[] = {
-      {"first column", 239, 593, column(0)}, {"first column", 259, 613, column(0)},
-      {"first column", 249, 592, 0},         {"ninth column", 480, 600, column(8)},
-      {"row", 215, 591, row(0)},             {"column", 235, 553, row(1)},
-      {"pillar", 225, 533, row(2)},          {"left of the rows", 214, 582, 0},
-      {"a reverse button", 527, 580, 0},     {"no knob in the squares view", 105, 405, 0},
+      {"first column", 239, 593, column(0)},
+      {"first column", 259, 613, column(0)},
+      {"first column", 249, 592, 0},
+      {"ninth column", 480, 600, column(8)},
+      {"row", 215, 591, row(0)},
+      {"column", 235, 553, row(1)},
+      {"pillar", 225, 533, row(2)},
+      {"left of the rows", 214, 582, 0},
+      {"a reverse button", 527, 580, 0},
+      {"no knob in the squares view", 105, 405, 0},
   };
   for (Case const& c : editorCases) {
     editor.moveTo({c.x, c.y});
@@ -67,9 +78,14 @@ TEST(CubeInput, EachColumnRowAndKnobIsItsOwnGrabbableItem) {
   sliders.state.control.yCheckSquare = 6;
   sliders.state.numbers.yposition = 6;
   Case const knobCases[] = {
-      {"x knob", 45, 399, knob(0)},      {"x knob", 65, 411, knob(0)},  {"x knob", 66, 405, 0},
-      {"x knob", 55, 398, 0},            {"y knob", 95, 291, knob(1)},  {"y knob", 115, 303, knob(1)},
-      {"y at its old place", 105, 405, 0}, {"z knob", 155, 405, knob(2)},
+      {"x knob", 45, 399, knob(0)},
+      {"x knob", 65, 411, knob(0)},
+      {"x knob", 66, 405, 0},
+      {"x knob", 55, 398, 0},
+      {"y knob", 95, 291, knob(1)},
+      {"y knob", 115, 303, knob(1)},
+      {"y at its old place", 105, 405, 0},
+      {"z knob", 155, 405, knob(2)},
       {"an editor column", 250, 600, column(0)},
   };
   for (Case const& c : knobCases) {
@@ -109,8 +125,8 @@ TEST(CubeInput, APressTurnsTheCubeOnlyWhereAllowed) {
   struct Case {
     int x, y, bigCube, freezeSymbol, trackCube;
   } const cases[] = {
-      {176, 0, 1, 0, 1},   {800, 500, 1, 0, 1},  {175, 200, 1, 0, 0}, {801, 200, 1, 0, 0},
-      {400, 501, 1, 0, 0}, {400, 200, 0, 0, 0},  {400, 200, 1, 3, 0},
+      {176, 0, 1, 0, 1},   {800, 500, 1, 0, 1}, {175, 200, 1, 0, 0}, {801, 200, 1, 0, 0},
+      {400, 501, 1, 0, 0}, {400, 200, 0, 0, 0}, {400, 200, 1, 3, 0},
   };
   for (Case const& c : cases) {
     dorvanta::DorvantaState state;

@@ -28,7 +28,8 @@ constexpr Point kOpen{28, 614};
 
 std::string writeFile(const std::string& name, const std::string& bytes) {
   // A folder per process: ctest runs the tests of one binary side by side.
-  const auto folder = std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
@@ -141,10 +142,8 @@ TEST(CubeOpen, OpenOverlapsNoOtherControl) {
     EXPECT_FALSE(overlaps(r.left, r.bottom, r.right, r.top)) << "menu item " << i + 1;
   }
   for (const auto& r : dorvanta::endText) EXPECT_FALSE(overlaps(r.left, r.bottom, r.right, r.top));
-  for (const auto& r : dorvanta::checkText)
-    EXPECT_FALSE(overlaps(r.left, r.bottom, r.right, r.top));
-  for (const auto& r : dorvanta::orientationText)
-    EXPECT_FALSE(overlaps(r.left, r.bottom, r.right, r.top));
+  for (const auto& r : dorvanta::checkText) EXPECT_FALSE(overlaps(r.left, r.bottom, r.right, r.top));
+  for (const auto& r : dorvanta::orientationText) EXPECT_FALSE(overlaps(r.left, r.bottom, r.right, r.top));
   // Build screens: code buttons, slots, column heads, axis names, Reverse, conformations.
   for (int b = 0; b < 11; ++b) EXPECT_FALSE(overlaps(160 + 75 * b, 541, 230 + 75 * b, 582));
   for (int c = 0; c < 9; ++c) {

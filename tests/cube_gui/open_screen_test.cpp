@@ -30,7 +30,8 @@ class CubeOpenScreen : public screen_testing::ScreenTest {
 TEST_F(CubeOpenScreen, OpenBesideSaveOnEveryScreenButUnderAnOpenList) {
   frame();
   EXPECT_TRUE(drawnAt("Open", 28, 610));
-  for (cube::Stage stage : {cube::Stage::transformations, cube::Stage::baseLineEditor, cube::Stage::magicConstant}) {
+  for (cube::Stage stage :
+       {cube::Stage::transformations, cube::Stage::baseLineEditor, cube::Stage::magicConstant}) {
     d.state.control.stage = stage;
     frame();
     EXPECT_TRUE(drawnAt("Open", 28, 610)) << static_cast<int>(stage);

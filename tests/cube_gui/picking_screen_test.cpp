@@ -52,9 +52,9 @@ TEST_F(Picking, FacesUnderTheMouseByPairAndAlone) {
     cube::vector point;
     int face, pair;
   } cases[] = {
-      {"front", rest, {0, 0, 40}, 18, 15},       {"top", rest, {0, 40, 0}, 19, 16},
-      {"right", rest, {40, 0, 0}, 20, 17},       {"front corner", rest, {35, 35, 40}, 18, 15},
-      {"back", halfTurn, {0, 0, -40}, 15, 15},   {"bottom", halfTurn, {0, -40, 0}, 16, 16},
+      {"front", rest, {0, 0, 40}, 18, 15},     {"top", rest, {0, 40, 0}, 19, 16},
+      {"right", rest, {40, 0, 0}, 20, 17},     {"front corner", rest, {35, 35, 40}, 18, 15},
+      {"back", halfTurn, {0, 0, -40}, 15, 15}, {"bottom", halfTurn, {0, -40, 0}, 16, 16},
       {"left", halfTurn, {-40, 0, 0}, 17, 17},
   };
   for (const auto& c : cases) {
@@ -100,14 +100,40 @@ void namedQuad(GLuint name, float z) {
 TEST_F(Picking, NearestRecordWinsTiesKeepTheEarlierAndNamelessOnesAreReported) {
   const cube::quaternion rest;
   const cube::vector centre{512, 572, 0};
-  EXPECT_EQ(pickAt(rest, centre, [] { namedQuad(5, 0); namedQuad(6, 0); }, 1), 5);
-  EXPECT_EQ(pickAt(rest, centre, [] { namedQuad(7, 0); namedQuad(8, 20); }, 1), 8);
-  EXPECT_EQ(pickAt(rest, centre, [] { namedQuad(9, 20); namedQuad(10, 0); }, 1), 9);
+  EXPECT_EQ(pickAt(
+                rest, centre,
+                [] {
+                  namedQuad(5, 0);
+                  namedQuad(6, 0);
+                },
+                1),
+            5);
+  EXPECT_EQ(pickAt(
+                rest, centre,
+                [] {
+                  namedQuad(7, 0);
+                  namedQuad(8, 20);
+                },
+                1),
+            8);
+  EXPECT_EQ(pickAt(
+                rest, centre,
+                [] {
+                  namedQuad(9, 20);
+                  namedQuad(10, 0);
+                },
+                1),
+            9);
 
   ::testing::internal::CaptureStdout();
-  const int picked = pickAt(rest, centre, [] { quadAt(30); namedQuad(11, 0); }, 1);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            "Warning: Nameless primitive was prerendered!\n");
+  const int picked = pickAt(
+      rest, centre,
+      [] {
+        quadAt(30);
+        namedQuad(11, 0);
+      },
+      1);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Warning: Nameless primitive was prerendered!\n");
   EXPECT_EQ(picked, 11);
 }
 
@@ -167,9 +193,8 @@ TEST_F(Pixels, SquaresOfTheSquaresView) {
 TEST_F(Pixels, SymbolListsAreBuiltAndDrawnInBlack) {
   SymbolLists lists;
   invertCube(lists);
-  const int ids[7] = {lists.clockwise,      lists.counterclockwise, lists.faceInvert,
-                      lists.diagonalInvert, lists.faceLineInvert,   lists.edgeLineInvert,
-                      lists.centerPoint};
+  const int ids[7] = {lists.clockwise,      lists.counterclockwise, lists.faceInvert, lists.diagonalInvert,
+                      lists.faceLineInvert, lists.edgeLineInvert,   lists.centerPoint};
   for (int i = 0; i < 7; ++i) {
     EXPECT_TRUE(glIsList(static_cast<GLuint>(ids[i]))) << i;
     for (int j = 0; j < i; ++j) EXPECT_NE(ids[i], ids[j]);

@@ -64,8 +64,8 @@ TEST_F(CubeScreens, StartScreenShowsRestartQuitAndTheElevenBaseLines) {
   EXPECT_TRUE(drawnAt("Quit", 80, 525, h18, kYellow));
   EXPECT_TRUE(texts("Save").empty());
   EXPECT_TRUE(texts("Modify").empty());
-  EXPECT_TRUE(drawnAt("Pick base line for row of first base cube!", 562, 600,
-                      GLUT_BITMAP_TIMES_ROMAN_24, kYellow));
+  EXPECT_TRUE(
+      drawnAt("Pick base line for row of first base cube!", 562, 600, GLUT_BITMAP_TIMES_ROMAN_24, kYellow));
   EXPECT_TRUE(drawnAt("A", 197, 568, h18, kBlack));
   EXPECT_TRUE(drawnAt("7", 958, 565, GLUT_BITMAP_HELVETICA_10, kBlack));  // the digit of C7
   EXPECT_TRUE(drawnAt("01111000", 947, 550, GLUT_BITMAP_8_BY_13, kBlack));
@@ -82,8 +82,7 @@ TEST_F(CubeScreens, HalfBuiltBaseLinesShowChoicesAndHideGreyedButtons) {
   d.moveTo(cubegui_test::codeButton(0));
   frame();
   void* const h18 = GLUT_BITMAP_HELVETICA_18;
-  EXPECT_TRUE(drawnAt("Pick base line for pillar of first base cube!", 562, 600,
-                      GLUT_BITMAP_TIMES_ROMAN_24));
+  EXPECT_TRUE(drawnAt("Pick base line for pillar of first base cube!", 562, 600, GLUT_BITMAP_TIMES_ROMAN_24));
   EXPECT_TRUE(drawnAt("A", 196, 520, h18, kYellow));  // the choices so far
   EXPECT_TRUE(drawnAt("0", 211, 517, GLUT_BITMAP_HELVETICA_10, kYellow));
   EXPECT_TRUE(drawnAt("B", 218, 520, h18, kYellow));
@@ -94,7 +93,6 @@ TEST_F(CubeScreens, HalfBuiltBaseLinesShowChoicesAndHideGreyedButtons) {
   d.moveTo(cubegui_test::codeButton(3));
   frame();
   EXPECT_GT(greenPixels(385, 540, 460, 590), 100);
-
 }
 
 TEST_F(CubeScreens, HalfBuiltBaseLineArrayShowsTheOptionListOfASlot) {
@@ -175,7 +173,7 @@ TEST_F(CubeScreens, DraggedColumnFollowsTheMouseAndSwapsWithItsNeighbour) {
   d.chooseFromList(2, 6);
   d.click(cubegui_test::arraySlot(6));
   d.click(cubegui_test::arrayOption(6, 0));  // A0 as the row of the third base cube
-  d.moveTo(395, 630);                      // the third column's head
+  d.moveTo(395, 630);                        // the third column's head
   EXPECT_EQ(d.state.pointer.grabbable, dorvanta::grabs::column(2));
   frame();
   EXPECT_TRUE(drawnAt("drag and drop", 160, 624, GLUT_BITMAP_HELVETICA_12));

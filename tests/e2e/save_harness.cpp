@@ -29,7 +29,8 @@ void idle() {
   int const number = ++saves;
   auto const outcome = toolkit::saveFile(dialog, {"Harness", "Save Harness Results", "harness.txt"},
                                          [number](std::ofstream& out) {
-                                           out << "save " << number << "\r\n" << "second line\r\n";
+                                           out << "save " << number << "\r\n"
+                                               << "second line\r\n";
                                          });
   std::printf("%s %d\n",
               outcome == toolkit::SaveOutcome::saved       ? "SAVED"

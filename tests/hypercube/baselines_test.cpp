@@ -26,7 +26,8 @@ TEST(HypercubeBaseLines, EveryLineIsBalancedAndNamedByItsText) {
     const std::uint32_t low = (1u << h) - 1;
     for (int k = 0; k < linesPerLetter[letter]; ++k) {
       const auto code = static_cast<std::uint32_t>(lineCode(letter, k));
-      const std::uint32_t block = (static_cast<std::uint32_t>(k) << h) | (~static_cast<std::uint32_t>(k) & low);
+      const std::uint32_t block =
+          (static_cast<std::uint32_t>(k) << h) | (~static_cast<std::uint32_t>(k) & low);
       std::uint32_t expected = 0;
       for (int at = 0; at < 32; at += 2 * h) expected |= block << at;
       ASSERT_EQ(code, expected) << elements[letter] << k;

@@ -109,7 +109,7 @@ TEST(HypercubeChecker, CellsOfLines) {
       {0, 4, {1, 2, 3, 4, 30}, 3, {1, 2, 3, 4, 1}},
       {1, 1, {0, 0, 5, 5, 5}, 1, {1, 31, 5, 5, 5}},
       {1, 1, {0, 0, 5, 5, 5}, 31, {31, 1, 5, 5, 5}},
-      {3, 19, {0, 0, 0, 0, 0}, 2, {0, 0, 2, 30, 30}},  // "x +, y -, z -"
+      {3, 19, {0, 0, 0, 0, 0}, 2, {0, 0, 2, 30, 30}},   // "x +, y -, z -"
       {5, 19, {0, 0, 0, 0, 0}, 1, {0, 1, 31, 31, 31}},  // "w+,x-,y-,z-"
       {6, 15, {0, 0, 0, 0, 0}, 1, {1, 31, 31, 31, 31}},
       {7, 15, {20, 0, 0, 0, 0}, 1, {4, 0, 0, 0, 0}},  // 17X17..: 20 + 16 wraps to 4
@@ -146,9 +146,8 @@ TEST(HypercubeChecker, SumsOfTheFinishedHypercube) {
   long long sum = 0;
   for (int j = 0; j < 32; ++j) {
     const int* cell = state.addPos[j];
-    const int value =
-        state.rows[cell[0]] ^ state.colu[cell[1]] ^ state.pill[cell[2]] ^ state.file[cell[3]] ^
-        state.five[cell[4]];
+    const int value = state.rows[cell[0]] ^ state.colu[cell[1]] ^ state.pill[cell[2]] ^ state.file[cell[3]] ^
+                      state.five[cell[4]];
     EXPECT_EQ(state.sumNums[j], value);
     sum += value;
   }

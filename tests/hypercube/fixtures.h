@@ -88,8 +88,8 @@ inline void typeTable(HypercubeState& state, const std::string& text) {
       state.baseLineAlpha[r][d] = letterPatterns[cell.letter];
       state.baseLineNumeric[r][d] = cell.hasIndex ? cell.index + 1 : 0;
       state.baseLines[r][d] = cell.code();
-      state.alphaBaseLines[r][d] = cell.hasIndex ? lineText(elements[cell.letter], cell.index)
-                                                 : std::string(1, elements[cell.letter]);
+      state.alphaBaseLines[r][d] =
+          cell.hasIndex ? lineText(elements[cell.letter], cell.index) : std::string(1, elements[cell.letter]);
     }
     ++r;
   }

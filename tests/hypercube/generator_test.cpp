@@ -35,8 +35,7 @@ TEST(HypercubeGenerator, ShufflOrders) {
 
 TEST(HypercubeGenerator, CheckLine) {
   // A0, B0, C0, D0 and E0 spell the 32 positions in binary: every combination once.
-  const int letters[5] = {lineCode(0, 0), lineCode(1, 0), lineCode(2, 0), lineCode(3, 0),
-                          lineCode(4, 0)};
+  const int letters[5] = {lineCode(0, 0), lineCode(1, 0), lineCode(2, 0), lineCode(3, 0), lineCode(4, 0)};
   EXPECT_TRUE(checkLine(letters, 5));
   EXPECT_TRUE(checkLine(letters, 0));
   const int sameTwice[2] = {lineCode(4, 9), lineCode(4, 9)};

@@ -89,19 +89,14 @@ TEST(HypercubeReader, DamagedFilesGiveTheirError) {
 
   const std::vector<Damage> damages = {
       {"a wrong number",
-       [&](auto s) {
-         return editLine(s, 12, [&](auto l) { return withField(l, 1, other, separator); });
-       },
-       "line 12: value " + other + " does not match the array built from the codes (expected " + a +
-           ")"},
+       [&](auto s) { return editLine(s, 12, [&](auto l) { return withField(l, 1, other, separator); }); },
+       "line 12: value " + other + " does not match the array built from the codes (expected " + a + ")"},
       {"two numbers swapped",
        [&](auto s) {
-         return editLine(s, 12, [&](auto l) {
-           return withField(withField(l, 1, b, separator), 2, a, separator);
-         });
+         return editLine(s, 12,
+                         [&](auto l) { return withField(withField(l, 1, b, separator), 2, a, separator); });
        },
-       "line 12: value " + b + " does not match the array built from the codes (expected " + a +
-           ")"},
+       "line 12: value " + b + " does not match the array built from the codes (expected " + a + ")"},
       {"a missing magic line entry",
        [&](auto s) {
          auto l = linesOf(s);
@@ -159,8 +154,7 @@ TEST(HypercubeReader, DamagedFilesGiveTheirError) {
        "line 62: the last line has no line end (the file is cut short)"},
       {"a file cut after a line", [&](auto s) { return s.substr(0, s.find(lines[50])); },
        "line 51: missing: the file ends after line 50 of 62"},
-      {"a line too many", [](auto s) { return s + "\r\n"; },
-       "line 63: unexpected text after the last row"},
+      {"a line too many", [](auto s) { return s + "\r\n"; }, "line 63: unexpected text after the last row"},
       {"an empty file", [](auto) { return std::string(); }, "the file is empty"},
       {"a 10 MB line", [](auto) { return std::string(10 << 20, '7') + "\r\n"; },
        "the file holds more than 1048576 bytes, more than any saved array"},

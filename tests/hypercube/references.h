@@ -29,9 +29,7 @@ inline bool countingTest(const int (*codes)[5], int n, bool lenient = false) {
   const std::uint32_t limit = (1u << 25) >> n;
   const std::uint32_t all = (1u << n) - 1;
   std::vector<std::uint32_t> check(((std::size_t{1} << n) + perInt - 1) / perInt);
-  auto read = [&](std::uint32_t m) {
-    return (check[m / perInt] >> (width * (m % perInt))) & mask;
-  };
+  auto read = [&](std::uint32_t m) { return (check[m / perInt] >> (width * (m % perInt))) & mask; };
   auto write = [&](std::uint32_t m, std::uint32_t r) {
     const std::uint32_t shift = static_cast<std::uint32_t>(width) * (m % perInt);
     check[m / perInt] = (check[m / perInt] & ~(mask << shift)) | (r << shift);

@@ -18,10 +18,10 @@ TEST(HypercubeTableText, ReadsBaseLinesAsTyped) {
     bool ok;
     int letter, index;
   } cases[] = {
-      {"A0", true, 0, 0},   {"b1", true, 1, 1},      {"C7", true, 2, 7},   {"D127", true, 3, 127},
-      {"e32767", true, 4, 32767}, {"E0", true, 4, 0}, {"A1", false, 0, 0},  {"B2", false, 0, 0},
-      {"C8", false, 0, 0},  {"D128", false, 0, 0},   {"E32768", false, 0, 0}, {"D07", false, 0, 0},
-      {"F1", false, 0, 0},  {"D", false, 0, 0},      {"D1x", false, 0, 0}, {"E99999999", false, 0, 0},
+      {"A0", true, 0, 0},         {"b1", true, 1, 1},    {"C7", true, 2, 7},      {"D127", true, 3, 127},
+      {"e32767", true, 4, 32767}, {"E0", true, 4, 0},    {"A1", false, 0, 0},     {"B2", false, 0, 0},
+      {"C8", false, 0, 0},        {"D128", false, 0, 0}, {"E32768", false, 0, 0}, {"D07", false, 0, 0},
+      {"F1", false, 0, 0},        {"D", false, 0, 0},    {"D1x", false, 0, 0},    {"E99999999", false, 0, 0},
       {"-", false, 0, 0},
   };
   for (const auto& c : cases) {

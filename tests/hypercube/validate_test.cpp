@@ -48,31 +48,47 @@ INSTANTIATE_TEST_SUITE_P(
         ValidateCase{"AllRowsValid", validTable, false, 25, W::none, V::complete},
         ValidateCase{"AllRowsValidWhileScanning", validTable, true, 25, W::none, V::complete},
         ValidateCase{"ValidRowsWhileScanning", fourRows, true, 4, W::none, V::passedScanning},
-        ValidateCase{"RowRepeated", fourRows + "/" + firstRows(validTable, 1), false, 5, W::none, V::incompatible},
+        ValidateCase{"RowRepeated", fourRows + "/" + firstRows(validTable, 1), false, 5, W::none,
+                     V::incompatible},
         // A failed test is never turned into complete or passedScanning.
-        ValidateCase{"FullTableFails", firstRows(validTable, 24) + "/ B0 C6 D14 A0 E30962", false, 25, W::none, V::incompatible},
-        ValidateCase{"FailsWhileScanning", fourRows + "/" + firstRows(validTable, 1), true, 5, W::none, V::incompatible},
+        ValidateCase{"FullTableFails", firstRows(validTable, 24) + "/ B0 C6 D14 A0 E30962", false, 25,
+                     W::none, V::incompatible},
+        ValidateCase{"FailsWhileScanning", fourRows + "/" + firstRows(validTable, 1), true, 5, W::none,
+                     V::incompatible},
         ValidateCase{"LenientTable14", lenientTable14, false, 14, W::none, V::incompatible},
-        ValidateCase{"LenientTable22", firstRows(validTable, 21) + "/" + lenientRow22, false, 22, W::none, V::incompatible},
+        ValidateCase{"LenientTable22", firstRows(validTable, 21) + "/" + lenientRow22, false, 22, W::none,
+                     V::incompatible},
         // Warnings: row 0 incomplete wins over everything; the last one set stays.
-        ValidateCase{"RowZeroIncomplete", "B1 A0 E7114 - C7 / - / " + rowOfTable5, false, 1, W::firstRowIncomplete, V::none},
-        ValidateCase{"RowZeroLetterWithoutIndex", "B1 A0 E7114 D C7", false, 1, W::firstRowIncomplete, V::none},
-        ValidateCase{"RowZeroEmptyBelowFilledRow", "- / " + rowOfTable5, false, 2, W::firstRowIncomplete, V::none},
-        ValidateCase{"SkippedRow", firstRows(validTable, 1) + "/ - /" + rowOfTable5, false, 1, W::skippedRow, V::none},
-        ValidateCase{"TwoDsNoC", firstRows(validTable, 1) + "/ B0 D6 D56 A0 E3075", false, 2, W::rowLacksLetter, V::none},
-        ValidateCase{"PartialRow", firstRows(validTable, 1) + "/ B0 C6 - A0 E3075", false, 2, W::partialRow, V::none},
+        ValidateCase{"RowZeroIncomplete", "B1 A0 E7114 - C7 / - / " + rowOfTable5, false, 1,
+                     W::firstRowIncomplete, V::none},
+        ValidateCase{"RowZeroLetterWithoutIndex", "B1 A0 E7114 D C7", false, 1, W::firstRowIncomplete,
+                     V::none},
+        ValidateCase{"RowZeroEmptyBelowFilledRow", "- / " + rowOfTable5, false, 2, W::firstRowIncomplete,
+                     V::none},
+        ValidateCase{"SkippedRow", firstRows(validTable, 1) + "/ - /" + rowOfTable5, false, 1, W::skippedRow,
+                     V::none},
+        ValidateCase{"TwoDsNoC", firstRows(validTable, 1) + "/ B0 D6 D56 A0 E3075", false, 2,
+                     W::rowLacksLetter, V::none},
+        ValidateCase{"PartialRow", firstRows(validTable, 1) + "/ B0 C6 - A0 E3075", false, 2, W::partialRow,
+                     V::none},
         // The product of these codes wraps to 0; every cell is set, so only the
         // letters are wrong.
-        ValidateCase{"ProductWrapsToZero", firstRows(validTable, 1) + "/ E32767 E16383 D127 A0 B1", false, 2, W::rowLacksLetter, V::none},
+        ValidateCase{"ProductWrapsToZero", firstRows(validTable, 1) + "/ E32767 E16383 D127 A0 B1", false, 2,
+                     W::rowLacksLetter, V::none},
         // Scans of the last row: only the rows above it are tested.
-        ValidateCase{"ScanLastRowMissingD", fourRows + "/ B0 C6 - A0 E3075", true, 5, W::partialRow, V::rowsAbovePassed},
-        ValidateCase{"ScanLastRowMissingDNoScan", fourRows + "/ B0 C6 - A0 E3075", false, 5, W::partialRow, V::none},
-        ValidateCase{"ScanLastRowTwoDs", fourRows + "/ B0 D6 D56 A0 E3075", true, 5, W::rowLacksLetter, V::rowsAbovePassed},
+        ValidateCase{"ScanLastRowMissingD", fourRows + "/ B0 C6 - A0 E3075", true, 5, W::partialRow,
+                     V::rowsAbovePassed},
+        ValidateCase{"ScanLastRowMissingDNoScan", fourRows + "/ B0 C6 - A0 E3075", false, 5, W::partialRow,
+                     V::none},
+        ValidateCase{"ScanLastRowTwoDs", fourRows + "/ B0 D6 D56 A0 E3075", true, 5, W::rowLacksLetter,
+                     V::rowsAbovePassed},
         ValidateCase{"ScanOnlyRowZero", "B1 A0 E7114 - C7", true, 1, W::firstRowIncomplete, V::none},
-        ValidateCase{"ScanSecondRow", firstRows(validTable, 1) + "/ A0 E20345 - B1 C4", true, 2, W::partialRow, V::rowsAbovePassed},
-        ValidateCase{"ScanRowsAboveFail",
-                     fourRows + "/" + firstRows(validTable, 1) + "/ B0 C6 - A0 E3075", true, 6, W::partialRow, V::none},
-        ValidateCase{"ScanRowsAboveIncomplete", fourRows + "/ B0 C6 D56 - E3075 / B0 C6 - A0 E3075", true, 6, W::partialRow, V::none}),
+        ValidateCase{"ScanSecondRow", firstRows(validTable, 1) + "/ A0 E20345 - B1 C4", true, 2,
+                     W::partialRow, V::rowsAbovePassed},
+        ValidateCase{"ScanRowsAboveFail", fourRows + "/" + firstRows(validTable, 1) + "/ B0 C6 - A0 E3075",
+                     true, 6, W::partialRow, V::none},
+        ValidateCase{"ScanRowsAboveIncomplete", fourRows + "/ B0 C6 D56 - E3075 / B0 C6 - A0 E3075", true, 6,
+                     W::partialRow, V::none}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HypercubeValidate, FailureIsReportedWhateverGoodHeldBefore) {
@@ -128,8 +144,8 @@ TEST(HypercubeValidate, VerifiedTableMakesAMagicHypercube) {
       if (o != d) others[k++] = lines[o];
     }
     for (int cell = 0; cell < 1 << 20; ++cell) {
-      const int fixed = others[0][cell & 31] ^ others[1][(cell >> 5) & 31] ^
-                        others[2][(cell >> 10) & 31] ^ others[3][cell >> 15];
+      const int fixed = others[0][cell & 31] ^ others[1][(cell >> 5) & 31] ^ others[2][(cell >> 10) & 31] ^
+                        others[3][cell >> 15];
       int sum = 0;
       for (int t = 0; t < 32; ++t) sum += fixed ^ lines[d][t];
       wrongSums += sum != magicConstant;

@@ -43,8 +43,8 @@ TEST_F(SorimathChecker, TypesScanOncePerSecondWhenSlowAndWrapAfterTheLastType) {
   const struct {
     double now;
     int type, subType;
-  } steps[] = {{10.5, 0, 1}, {11.0, 0, 2}, {11.9, 0, 2}, {12.0, 0, 3}, {13.0, 0, 4},
-               {14.0, 1, 0}};  // after "fifth" comes "2-D diagonals" sub type 0
+  } steps[] = {{10.5, 0, 1}, {11.0, 0, 2}, {11.9, 0, 2},
+               {12.0, 0, 3}, {13.0, 0, 4}, {14.0, 1, 0}};  // after "fifth" comes "2-D diagonals" sub type 0
   for (const auto& step : steps) {
     d.now = step.now;
     d.pass();
@@ -192,8 +192,10 @@ TEST_F(SorimathChecker, EachKnobIsGrabbedOnItsBoxEdgesIncluded) {
   d.state.subType = 13;
   const struct {
     int knob, left, bottom;
-  } knobs[] = {{positionKnob(0), 382, 454},           {positionKnob(1), 432, 454},
-               {positionKnob(2), 482, 454 - 12 * 7},  {positionKnob(4), 582, 454 - 12 * 31},
+  } knobs[] = {{positionKnob(0), 382, 454},
+               {positionKnob(1), 432, 454},
+               {positionKnob(2), 482, 454 - 12 * 7},
+               {positionKnob(4), 582, 454 - 12 * 31},
                {subTypeKnob, 643, 390 - 16 * 13}};
   for (const auto& k : knobs) {
     SCOPED_TRACE(k.knob);
@@ -202,8 +204,9 @@ TEST_F(SorimathChecker, EachKnobIsGrabbedOnItsBoxEdgesIncluded) {
       d.moveTo(at);
       EXPECT_EQ(d.state.pointer.grabbable, k.knob) << at.x << "," << at.y;
     }
-    for (const CanvasPoint at : {CanvasPoint{k.left - 1, k.bottom}, CanvasPoint{k.left + 21, k.bottom + 12},
-                                 CanvasPoint{k.left, k.bottom - 1}, CanvasPoint{k.left + 20, k.bottom + 13}}) {
+    for (const CanvasPoint at :
+         {CanvasPoint{k.left - 1, k.bottom}, CanvasPoint{k.left + 21, k.bottom + 12},
+          CanvasPoint{k.left, k.bottom - 1}, CanvasPoint{k.left + 20, k.bottom + 13}}) {
       d.moveTo(at);
       EXPECT_EQ(d.state.pointer.grabbable, 0) << at.x << "," << at.y;
     }

@@ -76,14 +76,16 @@ class SorimathProgram : public fuzz::CanvasProgram {
     if (shown == checked_) return {};  // checked in full already
     for (int t = 0; t < 32; ++t)
       for (int d = 0; d < 5; ++d)
-        if (hypercube::magicLine(s, d)[t] != s.showHypercube[t][d]) return "the magic lines differ from the shown ones";
+        if (hypercube::magicLine(s, d)[t] != s.showHypercube[t][d])
+          return "the magic lines differ from the shown ones";
     constexpr std::uint32_t count = std::uint32_t{1} << 25;
     std::vector<std::uint64_t> seen(count / 64);
     for (int v = 0; v < 32; ++v)
       for (int w = 0; w < 32; ++w)
         for (int x = 0; x < 32; ++x)
           for (int y = 0; y < 32; ++y) {
-            int const part = s.showHypercube[v][0] ^ s.showHypercube[w][1] ^ s.showHypercube[x][2] ^ s.showHypercube[y][3];
+            int const part =
+                s.showHypercube[v][0] ^ s.showHypercube[w][1] ^ s.showHypercube[x][2] ^ s.showHypercube[y][3];
             for (int z = 0; z < 32; ++z) {
               auto const value = static_cast<std::uint32_t>(part ^ s.showHypercube[z][4]);
               if (value >= count) return "a cell holds " + std::to_string(value);
@@ -100,7 +102,8 @@ class SorimathProgram : public fuzz::CanvasProgram {
       for (copy.subType = 0; copy.subType < 5; ++copy.subType) {
         hypercube::addCheck(copy);
         if (copy.sumNums[32] != hypercube::magicConstant)
-          return "a line along axis " + std::to_string(copy.subType) + " sums to " + std::to_string(copy.sumNums[32]);
+          return "a line along axis " + std::to_string(copy.subType) + " sums to " +
+                 std::to_string(copy.sumNums[32]);
       }
     }
     checked_ = shown;
@@ -116,12 +119,8 @@ class SorimathProgram : public fuzz::CanvasProgram {
       case 'M':
         shell_testing::recordMove<sorimath::testing::Sorimath>(*state_, e.a, e.b, width, height);
         return true;
-      case 'D':
-        shell_testing::recordButton<sorimath::testing::Sorimath>(*state_, true);
-        return true;
-      case 'U':
-        shell_testing::recordButton<sorimath::testing::Sorimath>(*state_, false);
-        return true;
+      case 'D': shell_testing::recordButton<sorimath::testing::Sorimath>(*state_, true); return true;
+      case 'U': shell_testing::recordButton<sorimath::testing::Sorimath>(*state_, false); return true;
       case 'K':
         if (e.a != 27) {
           toolkit::type(state_->pointer, static_cast<unsigned char>(e.a));
@@ -141,7 +140,8 @@ class SorimathProgram : public fuzz::CanvasProgram {
 
   bool passAndFrame() override {
     int const saves = dialog_.requests();
-    if (sorimath::controllerPass(*state_, now, toolkit::Services{dialog_, openDialog_}) == toolkit::PassOutcome::quit) {
+    if (sorimath::controllerPass(*state_, now, toolkit::Services{dialog_, openDialog_}) ==
+        toolkit::PassOutcome::quit) {
       reached.insert("quit");
       sorimath::stopSearches(*state_);
       return false;
@@ -171,9 +171,12 @@ class SorimathProgram : public fuzz::CanvasProgram {
     };
     if (fuzz::chance(rng, 0.02)) add(512, 557, 10);  // EXIT
     if (!s.hyperDone) {
-      add(512, 507, 20, 2), add(512, 457, 20, 2), add(512, 407, 20, 2), add(512, 357, 20, 2), add(512, 307, 20, 2);
-      for (int n = 0; n < 8; ++n) add(111 + 50 * fuzz::uniform(rng, 0, 4), 565 - 20 * fuzz::uniform(rng, 0, 25), 12);
-      for (int n = 0; n < 2; ++n) add(743 + 50 * fuzz::uniform(rng, 0, 4), 565 - 20 * fuzz::uniform(rng, 0, 25), 12);
+      add(512, 507, 20, 2), add(512, 457, 20, 2), add(512, 407, 20, 2), add(512, 357, 20, 2),
+          add(512, 307, 20, 2);
+      for (int n = 0; n < 8; ++n)
+        add(111 + 50 * fuzz::uniform(rng, 0, 4), 565 - 20 * fuzz::uniform(rng, 0, 25), 12);
+      for (int n = 0; n < 2; ++n)
+        add(743 + 50 * fuzz::uniform(rng, 0, 4), 565 - 20 * fuzz::uniform(rng, 0, 25), 12);
       return;
     }
     for (int t = 0; t < 8; ++t) add(715, 574 - 18 * t, 8);
@@ -195,12 +198,14 @@ class SorimathProgram : public fuzz::CanvasProgram {
     std::mt19937& rng = person.rng();
     if (state_->hyperDone) return person.pass(fuzz::uniform(rng, 0, 1000));
     auto typeCell = [&](int row, int column, const std::string& text) {
-      person.moveTo(111 + 50 * column + fuzz::uniform(rng, -20, 20), 565 - 20 * row + fuzz::uniform(rng, -7, 7));
+      person.moveTo(111 + 50 * column + fuzz::uniform(rng, -20, 20),
+                    565 - 20 * row + fuzz::uniform(rng, -7, 7));
       if (fuzz::chance(rng, 0.3)) person.key(127);
       for (char key : text) person.key(static_cast<unsigned char>(key));
     };
     auto typeRow = [&](int row) {
-      for (int column = 0; column < 5; ++column) typeCell(row, column, validRows()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+      for (int column = 0; column < 5; ++column)
+        typeCell(row, column, validRows()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
       person.pass();
     };
     // The first row that is not yet the valid table's: where a person typing it goes on.
@@ -215,7 +220,8 @@ class SorimathProgram : public fuzz::CanvasProgram {
     } else if (roll < 56) {
       static const char letters[] = "ABCDE";
       std::string text(1, letters[fuzz::uniform(rng, 0, 4)]);
-      for (int n = fuzz::uniform(rng, 0, 6); n > 0; --n) text += static_cast<char>('0' + fuzz::uniform(rng, 0, 9));
+      for (int n = fuzz::uniform(rng, 0, 6); n > 0; --n)
+        text += static_cast<char>('0' + fuzz::uniform(rng, 0, 9));
       typeCell(fuzz::uniform(rng, 0, 25), fuzz::uniform(rng, 0, 4), text);
       person.pass();
     } else if (roll < 62) {
@@ -229,7 +235,10 @@ class SorimathProgram : public fuzz::CanvasProgram {
         char const wanted = button == 1 ? 'D' : 'E';
         auto const& row = validRows()[static_cast<std::size_t>(next)];
         for (int column = 0; column < 5; ++column)
-          typeCell(next, column, row[static_cast<std::size_t>(column)][0] == wanted ? "\x7f" : row[static_cast<std::size_t>(column)]);
+          typeCell(next, column,
+                   row[static_cast<std::size_t>(column)][0] == wanted
+                       ? "\x7f"
+                       : row[static_cast<std::size_t>(column)]);
         person.pass();
       }
       person.click(512, 457 - 50 * button, 20);  // SEARCH, SCAN D's, SCAN E's, E GROUP
@@ -242,7 +251,8 @@ class SorimathProgram : public fuzz::CanvasProgram {
 
   bool rowTyped(int row) const {
     for (int column = 0; column < 5; ++column)
-      if (state_->alphaBaseLines[row][column] != validRows()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
+      if (state_->alphaBaseLines[row][column] !=
+          validRows()[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])
         return false;
     return true;
   }

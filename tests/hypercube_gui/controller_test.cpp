@@ -23,14 +23,18 @@ TEST(SorimathVerify, ShowsTheResultOrTheTablesFault) {
     Warning warning;
     Verdict good;
   } cases[] = {
-      {"four valid rows", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C4 / C7 B1 D17 A0 E4835 / A0 C5 B1 D35 E25439",
-       Warning::none, Verdict::passed},
+      {"four valid rows",
+       "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C4 / C7 B1 D17 A0 E4835 / A0 C5 B1 D35 E25439", Warning::none,
+       Verdict::passed},
       {"two equal rows", "B1 A0 E7114 D106 C7 / B1 A0 E7114 D106 C7", Warning::none, Verdict::incompatible},
       {"empty table", "", Warning::firstRowIncomplete, Verdict::none},
-      {"first row incomplete", "B1 A0 E7114 D106 - / A0 E20345 D66 B1 C4", Warning::firstRowIncomplete, Verdict::none},
+      {"first row incomplete", "B1 A0 E7114 D106 - / A0 E20345 D66 B1 C4", Warning::firstRowIncomplete,
+       Verdict::none},
       {"partial row", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 -", Warning::partialRow, Verdict::none},
-      {"letter without index", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C", Warning::partialRow, Verdict::none},
-      {"skipped row", "B1 A0 E7114 D106 C7 / - - - - - / C7 B1 D17 A0 E4835", Warning::skippedRow, Verdict::none},
+      {"letter without index", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 C", Warning::partialRow,
+       Verdict::none},
+      {"skipped row", "B1 A0 E7114 D106 C7 / - - - - - / C7 B1 D17 A0 E4835", Warning::skippedRow,
+       Verdict::none},
       {"two D lines", "B1 A0 E7114 D106 C7 / A0 E20345 D66 B1 D4", Warning::rowLacksLetter, Verdict::none},
   };
   for (const auto& c : cases) {

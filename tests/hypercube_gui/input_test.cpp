@@ -31,12 +31,12 @@ TEST(SorimathInput, TheMouseIsMappedToTheCanvasAndHitTestsEveryGrid) {
     CanvasPoint at;
     int SorimathState::*picked;
     int value;
-  } buttons[] = {{exitAt, &SorimathState::exitPicked, 1},     {saveAt, &SorimathState::savePicked, 1},
-                 {verifyAt, &SorimathState::verifyPicked, 1}, {searchAt, &SorimathState::searchPicked, 1},
-                 {scanDAt, &SorimathState::scandPicked, 1},   {scanEAt, &SorimathState::scanePicked, 1},
-                 {eGroupAt, &SorimathState::eSetPicked, 1},   {additionType(7), &SorimathState::patternPicked, 8},
-                 {scanPositionsAt, &SorimathState::scanpPicked, 1},
-                 {scanTypesAt, &SorimathState::scantPicked, 1}};
+  } buttons[] = {
+      {exitAt, &SorimathState::exitPicked, 1},           {saveAt, &SorimathState::savePicked, 1},
+      {verifyAt, &SorimathState::verifyPicked, 1},       {searchAt, &SorimathState::searchPicked, 1},
+      {scanDAt, &SorimathState::scandPicked, 1},         {scanEAt, &SorimathState::scanePicked, 1},
+      {eGroupAt, &SorimathState::eSetPicked, 1},         {additionType(7), &SorimathState::patternPicked, 8},
+      {scanPositionsAt, &SorimathState::scanpPicked, 1}, {scanTypesAt, &SorimathState::scantPicked, 1}};
   for (const auto& button : buttons) {
     d.moveTo(button.at);
     EXPECT_EQ(state.*button.picked, button.value) << button.at.x << "," << button.at.y;
@@ -79,7 +79,7 @@ TEST(SorimathInput, TheTableTakesDigitsLettersAndDelete) {
   const struct {
     unsigned char key;
     int code;
-  } keys[] = {{'0', 1}, {'9', 10}, {'A', 11}, {'e', 15}, {'c', 13}, {127, deleteKey},
+  } keys[] = {{'0', 1},     {'9', 10},    {'A', 11},    {'e', 15},    {'c', 13},    {127, deleteKey},
               {'F', noKey}, {' ', noKey}, {'f', noKey}, {'/', noKey}, {':', noKey}, {'@', noKey}};
   for (const auto& k : keys) EXPECT_EQ(keyCode(k.key), k.code) << k.key;
 }
@@ -106,18 +106,19 @@ TEST(SorimathKeyEntry, FollowsEachLettersRules) {
       {"a", "A0", hypercube::patternA},
       {"A5", "A0", hypercube::patternA},
       {"7", "", 0},
-      {"C3B", "C3", 4 * hypercube::patternC},   // a finished line must be deleted first
-      {"AB", "B", 0},                           // ... but A is replaced
+      {"C3B", "C3", 4 * hypercube::patternC},     // a finished line must be deleted first
+      {"AB", "B", 0},                             // ... but A is replaced
       {"DE12", "E12", 13 * hypercube::patternE},  // a letter without digits is replaced
-      {"C3\x7f" "D4", "D4", 5 * hypercube::patternD},
+      {"C3\x7f"
+       "D4",
+       "D4", 5 * hypercube::patternD},
   };
   for (const auto& c : cases) {
     Driver d;
     d.typeInto(3, 2, c.keys);
     EXPECT_EQ(d.state.alphaBaseLines[3][2], c.text) << c.keys;
     EXPECT_EQ(d.state.baseLines[3][2], c.code) << c.keys;
-    EXPECT_EQ(d.state.baseLines[3][2],
-              d.state.baseLineNumeric[3][2] * d.state.baseLineAlpha[3][2]) << c.keys;
+    EXPECT_EQ(d.state.baseLines[3][2], d.state.baseLineNumeric[3][2] * d.state.baseLineAlpha[3][2]) << c.keys;
   }
 }
 

@@ -26,7 +26,8 @@ constexpr CanvasPoint openAt{587, 57};
 
 std::string writeFile(const std::string& name, const std::string& bytes) {
   // A folder per process: ctest runs the tests of one binary side by side.
-  const auto folder = std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
@@ -112,7 +113,8 @@ TEST(SorimathOpenLayout, OpenOverlapsNoOtherControl) {
   for (const GridHover& hover : hovers) {
     if (hover.grid == &openButtons) continue;
     for (const toolkit::rect& b : hover.grid->quads())
-      EXPECT_FALSE(open.left <= b.right && b.left <= open.right && open.bottom <= b.top && b.bottom <= open.top);
+      EXPECT_FALSE(open.left <= b.right && b.left <= open.right && open.bottom <= b.top &&
+                   b.bottom <= open.top);
   }
 }
 

@@ -38,7 +38,8 @@ class SorimathScreens : public screen_testing::ScreenTest {
     EXPECT_EQ(t.font, font) << text;
     EXPECT_EQ(t.align, align) << text;
     EXPECT_EQ((std::array<float, 4>{t.colour[0], t.colour[1], t.colour[2], t.colour[3]}),
-              (std::array<float, 4>{1, 1, 0, 1})) << text;
+              (std::array<float, 4>{1, 1, 0, 1}))
+        << text;
   }
   // A line along a pixel edge lights the pixels on one side of it or the other.
   static bool lineThrough(int x, int y, std::array<int, 3> colour) {
@@ -111,15 +112,24 @@ TEST_F(SorimathScreens, EditScreenMessages) {
       {W::firstRowIncomplete, V::none, 0, 0, 0, 500, "Complete first base hypercube", nullptr},
       {W::skippedRow, V::none, 0, 0, 0, 500, "Rows cannot be skipped", nullptr},
       {W::rowLacksLetter, V::none, 0, 0, 0, 500, "Rows need A, B, C, D, and E base lines", nullptr},
-      {W::dScanNeedsRow, V::none, 0, 0, 0, 400, "last row needs A, B, C, and E base lines", "D base line in last row must be blank"},
-      {W::eScanNeedsRow, V::none, 0, 0, 0, 350, "last row needs A, B, C, and D base lines", "E base line in last row must be blank"},
-      {W::dScanRowsAboveInvalid, V::none, 6, 0, 0, 400, "intermediate hypercube composed of", "base hypercubes 1-5 is not valid"},
-      {W::eScanRowsAboveInvalid, V::none, 4, 0, 0, 350, "intermediate hypercube composed of", "base hypercubes 1-3 is not valid"},
-      {W::eGroupNeedsRow, V::none, 0, 0, 0, 300, "last row needs A, B, C, and D base lines", "E base line in last row must be blank"},
-      {W::eGroupRowsAboveInvalid, V::none, 9, 0, 0, 300, "intermediate hypercube composed of", "base hypercubes 1-8 is not valid"},
-      {W::eGroupColumnFull, V::none, 0, 4, 0, 300, "an E group consists of 5 E's in a column", "in column 5 there are already more than four"},
-      {W::eGroupIncompatible, V::none, 0, 2, 3, 300, "the intermediate grouping of 2 E's", "in column 3 is not compatible"},
-      {W::rowSearchRowsInvalid, V::incompatible, 6, 0, 0, 450, "intermediate hypercube composed of", "base hypercubes 1-6 is not valid"},
+      {W::dScanNeedsRow, V::none, 0, 0, 0, 400, "last row needs A, B, C, and E base lines",
+       "D base line in last row must be blank"},
+      {W::eScanNeedsRow, V::none, 0, 0, 0, 350, "last row needs A, B, C, and D base lines",
+       "E base line in last row must be blank"},
+      {W::dScanRowsAboveInvalid, V::none, 6, 0, 0, 400, "intermediate hypercube composed of",
+       "base hypercubes 1-5 is not valid"},
+      {W::eScanRowsAboveInvalid, V::none, 4, 0, 0, 350, "intermediate hypercube composed of",
+       "base hypercubes 1-3 is not valid"},
+      {W::eGroupNeedsRow, V::none, 0, 0, 0, 300, "last row needs A, B, C, and D base lines",
+       "E base line in last row must be blank"},
+      {W::eGroupRowsAboveInvalid, V::none, 9, 0, 0, 300, "intermediate hypercube composed of",
+       "base hypercubes 1-8 is not valid"},
+      {W::eGroupColumnFull, V::none, 0, 4, 0, 300, "an E group consists of 5 E's in a column",
+       "in column 5 there are already more than four"},
+      {W::eGroupIncompatible, V::none, 0, 2, 3, 300, "the intermediate grouping of 2 E's",
+       "in column 3 is not compatible"},
+      {W::rowSearchRowsInvalid, V::incompatible, 6, 0, 0, 450, "intermediate hypercube composed of",
+       "base hypercubes 1-6 is not valid"},
   };
   for (const auto& c : cases) {
     d.state.warning = c.warning;
@@ -135,12 +145,15 @@ TEST_F(SorimathScreens, EditScreenMessages) {
       expectText(c.second, 512, c.y - 10, h12);
     }
     // The control whose message is shown loses its label; VERIFY shows only with no result.
-    const bool tableFault = among(c.warning, {W::firstRowIncomplete, W::partialRow, W::skippedRow, W::rowLacksLetter});
+    const bool tableFault =
+        among(c.warning, {W::firstRowIncomplete, W::partialRow, W::skippedRow, W::rowLacksLetter});
     EXPECT_EQ(!texts("VERIFY").empty(), c.good == V::none && !tableFault) << c.first;
-    EXPECT_EQ(texts("SCAN D'S").empty(), among(c.warning, {W::dScanNeedsRow, W::dScanRowsAboveInvalid})) << c.first;
-    EXPECT_EQ(texts("SCAN E's").empty(), among(c.warning, {W::eScanNeedsRow, W::eScanRowsAboveInvalid})) << c.first;
-    EXPECT_EQ(texts("E GROUP").empty(),
-              among(c.warning, {W::eGroupNeedsRow, W::eGroupRowsAboveInvalid, W::eGroupColumnFull, W::eGroupIncompatible}))
+    EXPECT_EQ(texts("SCAN D'S").empty(), among(c.warning, {W::dScanNeedsRow, W::dScanRowsAboveInvalid}))
+        << c.first;
+    EXPECT_EQ(texts("SCAN E's").empty(), among(c.warning, {W::eScanNeedsRow, W::eScanRowsAboveInvalid}))
+        << c.first;
+    EXPECT_EQ(texts("E GROUP").empty(), among(c.warning, {W::eGroupNeedsRow, W::eGroupRowsAboveInvalid,
+                                                          W::eGroupColumnFull, W::eGroupIncompatible}))
         << c.first;
     EXPECT_EQ(texts("SEARCH").empty(), c.warning == W::rowSearchRowsInvalid) << c.first;
   }
@@ -180,7 +193,8 @@ TEST_F(SorimathScreens, ProgressOfTheShownSearchSitsUnderItsLabel) {
   const struct {
     SearchKind kind;
     float labelY;
-  } areas[] = {{SearchKind::row, 450}, {SearchKind::dScan, 400}, {SearchKind::eScan, 350}, {SearchKind::eGroup, 300}};
+  } areas[] = {
+      {SearchKind::row, 450}, {SearchKind::dScan, 400}, {SearchKind::eScan, 350}, {SearchKind::eGroup, 300}};
   d.state.hits = 2;
   d.state.searchTried = 1234;
   for (const auto& area : areas) {

@@ -237,7 +237,7 @@ TEST(SorimathScans, RefuseToStartWithTheReasonShown) {
   const struct {
     const char* name;
     int rows;
-    int emptyColumn;   // of the last row, -1 none
+    int emptyColumn;     // of the last row, -1 none
     bool sameFirstRows;  // row 1 repeats row 0: the rows above are not uniform
     CanvasPoint button;
     Warning warning;
@@ -280,7 +280,9 @@ TEST(SorimathSearches, StopAtOnceOnAKeyASecondClickOrAnotherControl) {
     const char* name;
     CanvasPoint button;
     bool startsAnother;  // then the other search's start shows instead
-  } stops[] = {{"a key", nowhere, false}, {"a second click", searchAt, false}, {"VERIFY", verifyAt, false},
+  } stops[] = {{"a key", nowhere, false},
+               {"a second click", searchAt, false},
+               {"VERIFY", verifyAt, false},
                {"SCAN D'S", scanDAt, true}};
   for (const auto& stop : stops) {
     Driver d;
@@ -330,7 +332,8 @@ TEST(SorimathSearches, ProgressUnderTheLabel) {
       {SearchKind::row, SearchKind::none, 2, 1000000, SearchEnd::stopped, "found 2 in 1,000,000 tries"},
       {SearchKind::row, SearchKind::none, 0, 12, SearchEnd::stopped, "none found in 12 tries"},
       {SearchKind::dScan, SearchKind::none, 0, 128, SearchEnd::exhausted, "no D line fits: all 128 tried"},
-      {SearchKind::eScan, SearchKind::none, 0, 32768, SearchEnd::exhausted, "no E line fits: all 32,768 tried"},
+      {SearchKind::eScan, SearchKind::none, 0, 32768, SearchEnd::exhausted,
+       "no E line fits: all 32,768 tried"},
       {SearchKind::eScan, SearchKind::none, 0, 40, SearchEnd::stopped, "none found in 40 tries"},
       {SearchKind::eGroup, SearchKind::none, 1000, 0, SearchEnd::running, ""},
   };

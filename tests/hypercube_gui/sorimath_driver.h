@@ -35,9 +35,9 @@ using hypercube::testing::validTable;
 
 // Canvas centres of the controls.
 using shell_testing::CanvasPoint;
-inline constexpr CanvasPoint verifyAt{512, 507}, searchAt{512, 457}, scanDAt{512, 407},
-    scanEAt{512, 357}, eGroupAt{512, 307}, exitAt{512, 557}, saveAt{512, 57},
-    scanPositionsAt{412, 555}, scanTypesAt{612, 555}, nowhere{640, 150};
+inline constexpr CanvasPoint verifyAt{512, 507}, searchAt{512, 457}, scanDAt{512, 407}, scanEAt{512, 357},
+    eGroupAt{512, 307}, exitAt{512, 557}, saveAt{512, 57}, scanPositionsAt{412, 555}, scanTypesAt{612, 555},
+    nowhere{640, 150};
 inline CanvasPoint tableCell(int row, int column) { return {111 + 50 * column, 565 - 20 * row}; }
 inline CanvasPoint additionType(int type) { return {715, 574 - 18 * type}; }
 
@@ -93,7 +93,8 @@ class Driver : public shell_testing::ShellDriver<Sorimath> {
   void typeValidRows(int rows) {
     const auto all = rowsOf(validTable);
     for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < 5; ++c) typeInto(r, c, all[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+      for (int c = 0; c < 5; ++c)
+        typeInto(r, c, all[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
   }
 

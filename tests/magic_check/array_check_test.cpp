@@ -57,8 +57,7 @@ TEST(CubeCheck, ANumberTwiceIsFoundWithBothPlaces) {
   int* planes = reading.planes;
   planes[130] = planes[129];  // (2, 0, 2) takes the value of (1, 0, 2)
   const ArrayCheck check = checkCube(planes);
-  EXPECT_EQ(check.numbersProblem,
-            std::to_string(planes[129]) + " appears twice, at (2,1,3) and (3,1,3)");
+  EXPECT_EQ(check.numbersProblem, std::to_string(planes[129]) + " appears twice, at (2,1,3) and (3,1,3)");
   EXPECT_FALSE(check.sumFailure);
 }
 
@@ -91,15 +90,13 @@ TEST(TesseractCheck, SavedTesseractsPassAndSwappedNumbersFail) {
   const auto& names = tesseract::typeNames();
   const int type = static_cast<int>(std::find(names.begin(), names.end(), f.type) - names.begin());
   const auto& labels = tesseract::subTypeLabels(type);
-  const int sub =
-      static_cast<int>(std::find(labels.begin(), labels.end(), f.subType) - labels.begin());
+  const int sub = static_cast<int>(std::find(labels.begin(), labels.end(), f.subType) - labels.begin());
   auto s = std::make_unique<tesseract::TesseractState>();
-  tesseract::addCheck(*s, type, sub, f.place[0] - 1, f.place[1] - 1, f.place[2] - 1,
-                      f.place[3] - 1);
+  tesseract::addCheck(*s, type, sub, f.place[0] - 1, f.place[1] - 1, f.place[2] - 1, f.place[3] - 1);
   long long sum = 0;
   for (std::size_t k = 0; k < 16; ++k)
-    sum += planes[static_cast<std::size_t>(s->waddPos[k] + 16 * s->xaddPos[k] +
-                                           256 * s->yaddPos[k] + 4096 * s->zaddPos[k])];
+    sum += planes[static_cast<std::size_t>(s->waddPos[k] + 16 * s->xaddPos[k] + 256 * s->yaddPos[k] +
+                                           4096 * s->zaddPos[k])];
   EXPECT_EQ(sum, f.sum);
   EXPECT_NE(sum, 524280);
 }
@@ -144,8 +141,7 @@ TEST(HypercubeCheck, SavedHypercubesPassAndTheirSumsAgreeWithTheChecker) {
   std::mt19937 random(15);
   for (int n = 0; n < 2000; ++n) {
     const int type = static_cast<int>(random() % 8);
-    const int sub =
-        static_cast<int>(random() % static_cast<unsigned>(hypercube::subTypeCount(type)));
+    const int sub = static_cast<int>(random() % static_cast<unsigned>(hypercube::subTypeCount(type)));
     int start[5];
     for (int& p : start) p = static_cast<int>(random() % 32);
     ASSERT_EQ(hypercubeSum(h, type, sub, start), 536870896);
@@ -175,8 +171,7 @@ TEST(HypercubeCheck, ANumberTwiceIsFound) {
   h.lines[5][4] = h.lines[6][4];  // the z slices 6 and 7 (from 1) now hold the same numbers
   const ArrayCheck check = checkHypercube(h.lines);
   const int value = h.lines[0][0] ^ h.lines[0][1] ^ h.lines[0][2] ^ h.lines[0][3] ^ h.lines[5][4];
-  EXPECT_EQ(check.numbersProblem,
-            std::to_string(value) + " appears twice, at (1,1,1,1,6) and (1,1,1,1,7)");
+  EXPECT_EQ(check.numbersProblem, std::to_string(value) + " appears twice, at (1,1,1,1,6) and (1,1,1,1,7)");
 }
 
 }  // namespace

@@ -69,10 +69,8 @@ TEST_F(Files, OneLinePerFile) {
       write("hypercubedrop.txt", hypercube::testing::savedHypercubeFiles()[0].bytes);
   std::string out, err;
   EXPECT_EQ(check({cubedrop, fromOne, tesseractdrop, hypercubedrop}, out, err), 0);
-  EXPECT_EQ(out, cubedrop +
-                     ": 8x8x8 magic cube, 0..511 once, 20 sum types at 512 positions: all 2044\n" +
-                     fromOne +
-                     ": 8x8x8 magic cube, 1..512 once, 20 sum types at 512 positions: all 2052\n" +
+  EXPECT_EQ(out, cubedrop + ": 8x8x8 magic cube, 0..511 once, 20 sum types at 512 positions: all 2044\n" +
+                     fromOne + ": 8x8x8 magic cube, 1..512 once, 20 sum types at 512 positions: all 2052\n" +
                      tesseractdrop +
                      ": 16x16x16x16 magic tesseract, 1..65536 once, 39 sum types at 65536 "
                      "positions: all 524296\n" +
@@ -108,8 +106,7 @@ TEST_F(Files, FailuresAndEditedPlanes) {
                      "(line 8: the planes are "
                      "those of \"Zero offset by vector (1,0,0)\"), 0..511 once, 20 sum types at "
                      "512 positions: all 2044\n" +
-                     swapped +
-                     ": 8x8x8 cube checked from its planes, as the codes no longer match (" +
+                     swapped + ": 8x8x8 cube checked from its planes, as the codes no longer match (" +
                      expectedSwap +
                      "), 0..511 once, 20 sum types at 512 positions: FAILED: \"1-D lines\" column "
                      "at (1,1,3) sums to " +
@@ -130,15 +127,13 @@ TEST_F(Files, JsonReport) {
   std::string out, err;
   EXPECT_EQ(check({"--json", cubedrop, swapped, unknown}, out, err), 1);
   EXPECT_EQ(out.substr(0, 2), "[\n");
-  EXPECT_NE(
-      out.find(
-          "  {\"file\": \"" + cubedrop +
-          "\", \"kind\": \"cube\", \"passed\": true, \"error\": null, \"codesMatch\": true, "
-          "\"codesMismatch\": null, \"numbers\": {\"first\": 0, \"last\": 511, \"once\": true, "
-          "\"problem\": null}, \"sums\": {\"types\": 20, \"positions\": 512, \"magicConstant\": "
-          "2044, "
-          "\"checked\": true, \"failure\": null}},\n"),
-      std::string::npos)
+  EXPECT_NE(out.find("  {\"file\": \"" + cubedrop +
+                     "\", \"kind\": \"cube\", \"passed\": true, \"error\": null, \"codesMatch\": true, "
+                     "\"codesMismatch\": null, \"numbers\": {\"first\": 0, \"last\": 511, \"once\": true, "
+                     "\"problem\": null}, \"sums\": {\"types\": 20, \"positions\": 512, \"magicConstant\": "
+                     "2044, "
+                     "\"checked\": true, \"failure\": null}},\n"),
+            std::string::npos)
       << out;
   EXPECT_NE(out.find("\"passed\": false, \"error\": null, \"codesMatch\": false, "
                      "\"codesMismatch\": \"line 40: value "),
@@ -189,8 +184,7 @@ TEST_F(Files, TheProgramReportsAndExits) {
   const std::string cubedrop = write("cubedrop.txt", cube::testing::savedCubeFiles().front().bytes);
   const std::string swapped = write("swapped.txt", swappedCube());
   auto runProgram = [](const std::string& arguments, std::string& out) {
-    FILE* pipe =
-        ::popen((std::string(MAGIC_CHECK_PROGRAM) + " " + arguments + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen((std::string(MAGIC_CHECK_PROGRAM) + " " + arguments + " 2>&1").c_str(), "r");
     out.clear();
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
@@ -199,8 +193,7 @@ TEST_F(Files, TheProgramReportsAndExits) {
   };
   std::string out;
   EXPECT_EQ(runProgram(cubedrop, out), 0);
-  EXPECT_EQ(
-      out, cubedrop + ": 8x8x8 magic cube, 0..511 once, 20 sum types at 512 positions: all 2044\n");
+  EXPECT_EQ(out, cubedrop + ": 8x8x8 magic cube, 0..511 once, 20 sum types at 512 positions: all 2044\n");
   EXPECT_EQ(runProgram(cubedrop + " " + swapped, out), 1);
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2);
   EXPECT_EQ(runProgram("", out), 2);

@@ -33,7 +33,7 @@ TEST(TesseractBuilding, CompletionKeepsCopiesAndTheCanonicalTable) {
             EXPECT_EQ(s->alphaUniqueCode[i][j], codeName(s->sortCode[i][j]));
         }
     EXPECT_EQ(s->backABCDCode[15], s->rawCode[15][3] + 1);
-    EXPECT_FALSE(chooseCode(*s, 1)); // nothing more to choose
+    EXPECT_FALSE(chooseCode(*s, 1));  // nothing more to choose
 }
 
 TEST(TesseractBuilding, ResetBringsBackTheCompletedTesseract) {
@@ -50,5 +50,5 @@ TEST(TesseractBuilding, ResetBringsBackTheCompletedTesseract) {
     EXPECT_EQ(s->wPos + s->xPos + s->yPos + s->zPos, 0);
 }
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

@@ -38,7 +38,8 @@ bool everyValueOnce(const TesseractState& s) {
 
 std::vector<std::uint32_t> packedRows(const TesseractState& s, int count) {
     std::vector<std::uint32_t> packed;
-    for (int i = 0; i < count; ++i) packed.push_back(packPath({s.rawCode[i][0], s.rawCode[i][1], s.rawCode[i][2], s.rawCode[i][3]}));
+    for (int i = 0; i < count; ++i)
+        packed.push_back(packPath({s.rawCode[i][0], s.rawCode[i][1], s.rawCode[i][2], s.rawCode[i][3]}));
     return packed;
 }
 
@@ -97,7 +98,8 @@ TEST(TesseractCertifiedOffers, BeforeTheGeneratorsDeadEndOnlyCompletingCodesAreO
         ASSERT_TRUE(chooseCode(*t, offers[i]));
         while (!t->completed) {
             const int next = randomOffered(*t, rng);
-            ASSERT_NE(next, 0) << "nothing offered after code " << offers[i] << ", " << t->baseCubeNumber << " complete";
+            ASSERT_NE(next, 0) << "nothing offered after code " << offers[i] << ", " << t->baseCubeNumber
+                               << " complete";
             chooseCode(*t, next);
         }
         EXPECT_TRUE(isCompleteTesseract(packedRows(*t, 16)));
@@ -141,7 +143,7 @@ TEST(TesseractCertifiedOffers, RandomBuildsStayWithinTheGeneratorsOffersAndNever
         EXPECT_TRUE(everyValueOnce(*certified));
     }
     RecordProperty("clicks", clicks);
-    RecordProperty("narrowed", narrowed); // rare: random builds seldom come near a dead end
+    RecordProperty("narrowed", narrowed);  // rare: random builds seldom come near a dead end
     EXPECT_GT(backs, 0);
 }
 
@@ -161,10 +163,10 @@ TEST(TesseractCertifiedOffers, CatalogueMembersAreThoseOfTheSpan) {
         const auto found = hspace::catalogueMembers(hspace::KernelState::of(rows.data(), 16));
         EXPECT_EQ(std::set<std::uint32_t>(found.begin(), found.end()), expected) << "seed " << seed;
         EXPECT_EQ(found.size(), expected.size()) << "seed " << seed << ": each once";
-        EXPECT_GT(expected.size(), 16u); // more than the 16 themselves
+        EXPECT_GT(expected.size(), 16u);  // more than the 16 themselves
         if (testing::sanitized) break;
     }
 }
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

@@ -17,39 +17,51 @@ using Labels = std::vector<std::string>;
 TEST(TesseractCheckerLabels, TablesAsWritten) {
     const std::pair<int, Labels> expected[] = {
         {0, {"row", "column", "pillar", "file"}},
-        {1, {"w +, x +", "w +, x -", "w +, y +", "w +, y -", "w +, z +", "w +, z -", "x +, y +", "x +, y -", "x +, z +",
-             "x +, z -", "y +, z +", "y +, z -"}},
-        {2, {"w +, x +, y +", "w +, x +, y -", "w +, x -, y +", "w +, x -, y -", "w +, x +, z +", "w +, x +, z -",
-             "w +, x -, z +", "w +, x -, z -", "w +, y +, z +", "w +, y +, z -", "w +, y -, z +", "w +, y -, z -",
-             "x +, y +, z +", "x +, y +, z -", "x +, y -, z +", "x +, y -, z -"}},
-        {3, {"w+,x+,y+,z+", "w+,x+,y+,z-", "w+,x+,y-,z+", "w+,x+,y-,z-", "w+,x-,y+,z+", "w+,x-,y+,z-", "w+,x-,y-,z+",
-             "w+,x-,y-,z-"}},
+        {1,
+         {"w +, x +", "w +, x -", "w +, y +", "w +, y -", "w +, z +", "w +, z -", "x +, y +", "x +, y -", "x +, z +",
+          "x +, z -", "y +, z +", "y +, z -"}},
+        {2,
+         {"w +, x +, y +", "w +, x +, y -", "w +, x -, y +", "w +, x -, y -", "w +, x +, z +", "w +, x +, z -",
+          "w +, x -, z +", "w +, x -, z -", "w +, y +, z +", "w +, y +, z -", "w +, y -, z +", "w +, y -, z -",
+          "x +, y +, z +", "x +, y +, z -", "x +, y -, z +", "x +, y -, z -"}},
+        {3,
+         {"w+,x+,y+,z+", "w+,x+,y+,z-", "w+,x+,y-,z+", "w+,x+,y-,z-", "w+,x-,y+,z+", "w+,x-,y+,z-", "w+,x-,y-,z+",
+          "w+,x-,y-,z-"}},
         {4, {"2X2X2X2", "3X3X3X3", "4X4X4X4", "5X5X5X5", "6X6X6X6", "7X7X7X7", "8X8X8X8", "9X9X9X9"}},
-        {5, {"column shift", "pillar shift", "file shift", "col&pil shift", "col&file shift", "pil&file shift",
-             "col&pil&file"}},
-        {6, {"row shift", "pillar shift", "file shift", "row&pil shift", "row&file shift", "pil&file shift",
-             "row&pil&file"}},
-        {7, {"row shift", "column shift", "file shift", "row&col shift", "row&file shift", "col&file shift",
-             "row&col&file"}},
-        {8, {"row shift", "column shift", "pillar shift", "row&col shift", "row&pil shift", "col&pil shift",
-             "row&col&pil"}},
+        {5,
+         {"column shift", "pillar shift", "file shift", "col&pil shift", "col&file shift", "pil&file shift",
+          "col&pil&file"}},
+        {6,
+         {"row shift", "pillar shift", "file shift", "row&pil shift", "row&file shift", "pil&file shift",
+          "row&pil&file"}},
+        {7,
+         {"row shift", "column shift", "file shift", "row&col shift", "row&file shift", "col&file shift",
+          "row&col&file"}},
+        {8,
+         {"row shift", "column shift", "pillar shift", "row&col shift", "row&pil shift", "col&pil shift",
+          "row&col&pil"}},
         {9, {"w+x+ pillar", "w+x+ file", "w+x+ pil&file", "w+x- pillar", "w+x- file", "w+x- pil&file"}},
         {10, {"w+y+ column", "w+y+ file", "w+y+ col&file", "w+y- column", "w+y- file", "w+y- col&file"}},
         {11, {"w+z+ column", "w+z+ pillar", "w+z+ col&pil", "w+z- column", "w+z- pillar", "w+z- col&pil"}},
         {12, {"x+y+ row", "x+y+ file", "x+y+ row&file", "x+y- row", "x+y- file", "x+y- row&file"}},
         {13, {"x+z+ row", "x+z+ pillar", "x+z+ row&pil", "x+z- row", "x+z- pillar", "x+z- row&pil"}},
         {14, {"y+z+ row", "y+z+ column", "y+z+ row&col", "y+z- row", "y+z- column", "y+z- row&col"}},
-        {15, {"w+x+y+ file", "w+x+y- file", "w+x-y+ file", "w+x-y- file", "w+x+z+ pillar", "w+x+z- pillar",
-              "w+x-z+ pillar", "w+x-z- pillar", "w+y+z+ column", "w+y+z- column", "w+y-z+ column", "w+y-z- column",
-              "x+y+z+ row", "x+y+z- row", "x+y-z+ row", "x+y-z- row"}},
-        {16, {"2X2X2X4", "2X2X4X2", "2X4X2X2", "4X2X2X2", "2X2X4X4", "2X4X2X4", "4X2X2X4", "2X4X4X2", "4X2X4X2",
-              "4X4X2X2", "2X4X4X4", "4X2X4X4", "4X4X2X4", "4X4X4X2"}},
-        {23, {"4X6X2X2", "4X2X6X2", "2X4X6X2", "4X2X2X6", "2X4X2X6", "2X2X4X6", "6X4X2X2", "6X2X4X2", "2X6X4X2",
-              "6X2X2X4", "2X6X2X4", "2X2X6X4"}},
-        {37, {"wxy shift wxy", "wxz shift wxz", "wyz shift wyz", "xyz shift xyz", "wxy shift wxyz", "wxz shift wxyz",
-              "wyz shift wxyz", "xyz shift wxyz"}},
-        {38, {"wx sqyare ++", "wx sqyare +-", "wy sqyare ++", "wy sqyare +-", "wz sqyare ++", "wz sqyare +-",
-              "xy sqyare ++", "xy sqyare +-", "xz sqyare ++", "xz sqyare +-", "yz sqyare ++", "yz sqyare +-"}},
+        {15,
+         {"w+x+y+ file", "w+x+y- file", "w+x-y+ file", "w+x-y- file", "w+x+z+ pillar", "w+x+z- pillar", "w+x-z+ pillar",
+          "w+x-z- pillar", "w+y+z+ column", "w+y+z- column", "w+y-z+ column", "w+y-z- column", "x+y+z+ row",
+          "x+y+z- row", "x+y-z+ row", "x+y-z- row"}},
+        {16,
+         {"2X2X2X4", "2X2X4X2", "2X4X2X2", "4X2X2X2", "2X2X4X4", "2X4X2X4", "4X2X2X4", "2X4X4X2", "4X2X4X2", "4X4X2X2",
+          "2X4X4X4", "4X2X4X4", "4X4X2X4", "4X4X4X2"}},
+        {23,
+         {"4X6X2X2", "4X2X6X2", "2X4X6X2", "4X2X2X6", "2X4X2X6", "2X2X4X6", "6X4X2X2", "6X2X4X2", "2X6X4X2", "6X2X2X4",
+          "2X6X2X4", "2X2X6X4"}},
+        {37,
+         {"wxy shift wxy", "wxz shift wxz", "wyz shift wyz", "xyz shift xyz", "wxy shift wxyz", "wxz shift wxyz",
+          "wyz shift wxyz", "xyz shift wxyz"}},
+        {38,
+         {"wx sqyare ++", "wx sqyare +-", "wy sqyare ++", "wy sqyare +-", "wz sqyare ++", "wz sqyare +-",
+          "xy sqyare ++", "xy sqyare +-", "xz sqyare ++", "xz sqyare +-", "yz sqyare ++", "yz sqyare +-"}},
     };
     for (const auto& [type, labels] : expected) EXPECT_EQ(subTypeLabels(type), labels) << "type " << type;
 
@@ -76,7 +88,7 @@ TEST(TesseractCheckerLabels, MaxSubTypeFollowsTheTypeWhateverTheSubType) {
     }
 }
 
-using Cells = std::vector<std::array<int, 4>>; // (w, x, y, z) per cell
+using Cells = std::vector<std::array<int, 4>>;  // (w, x, y, z) per cell
 
 Cells figure(TesseractState& s, int type, int subType, std::array<int, 4> p) {
     addCheck(s, type, subType, p[0], p[1], p[2], p[3]);
@@ -87,45 +99,48 @@ Cells figure(TesseractState& s, int type, int subType, std::array<int, 4> p) {
 
 TEST(TesseractCheckerFigures, ExamplesInEntryOrder) {
     auto s = std::make_unique<TesseractState>();
-    Cells cells = figure(*s, 1, 1, {0, 0, 0, 0}); // "w +, x -"
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(cells[static_cast<std::size_t>(k)], (std::array<int, 4>{k, (16 - k) % 16, 0, 0}));
-    EXPECT_EQ(cells[8], (std::array<int, 4>{8, 8, 0, 0})); // -8 is +8
+    Cells cells = figure(*s, 1, 1, {0, 0, 0, 0});  // "w +, x -"
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(cells[static_cast<std::size_t>(k)], (std::array<int, 4>{k, (16 - k) % 16, 0, 0}));
+    EXPECT_EQ(cells[8], (std::array<int, 4>{8, 8, 0, 0}));  // -8 is +8
 
-    cells = figure(*s, 5, 0, {0, 0, 0, 0}); // "column shift"
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(cells[static_cast<std::size_t>(k)], (std::array<int, 4>{k, k < 8 ? 0 : 8, 0, 0}));
+    cells = figure(*s, 5, 0, {0, 0, 0, 0});  // "column shift"
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(cells[static_cast<std::size_t>(k)], (std::array<int, 4>{k, k < 8 ? 0 : 8, 0, 0}));
 
-    cells = figure(*s, 38, 1, {0, 0, 0, 0}); // "wx sqyare +-"
-    const int wx[16][2] = {{0, 0}, {1, 0}, {0, 1},  {1, 1},  {4, 12}, {5, 12}, {4, 13}, {5, 13},
-                           {8, 8}, {9, 8}, {8, 9},  {9, 9},  {12, 4}, {13, 4}, {12, 5}, {13, 5}};
+    cells = figure(*s, 38, 1, {0, 0, 0, 0});  // "wx sqyare +-"
+    const int wx[16][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {4, 12}, {5, 12}, {4, 13}, {5, 13},
+                           {8, 8}, {9, 8}, {8, 9}, {9, 9}, {12, 4}, {13, 4}, {12, 5}, {13, 5}};
     for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(cells[k], (std::array<int, 4>{wx[k][0], wx[k][1], 0, 0}));
 
-    cells = figure(*s, 0, 0, {9, 2, 3, 4}); // a row wraps round
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(cells[static_cast<std::size_t>(k)], (std::array<int, 4>{(9 + k) % 16, 2, 3, 4}));
+    cells = figure(*s, 0, 0, {9, 2, 3, 4});  // a row wraps round
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(cells[static_cast<std::size_t>(k)], (std::array<int, 4>{(9 + k) % 16, 2, 3, 4}));
 
-    cells = figure(*s, 3, 7, {1, 1, 1, 1}); // "w+,x-,y-,z-"
+    cells = figure(*s, 3, 7, {1, 1, 1, 1});  // "w+,x-,y-,z-"
     EXPECT_EQ(cells[8], (std::array<int, 4>{9, 9, 9, 9}));
     EXPECT_EQ(cells[15], (std::array<int, 4>{0, 2, 2, 2}));
 
-    cells = figure(*s, 4, 7, {0, 0, 0, 0}); // "9X9X9X9": offsets 0 and 8, w fastest
+    cells = figure(*s, 4, 7, {0, 0, 0, 0});  // "9X9X9X9": offsets 0 and 8, w fastest
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(cells[static_cast<std::size_t>(k)],
                   (std::array<int, 4>{8 * (k & 1), 8 * ((k >> 1) & 1), 8 * ((k >> 2) & 1), 8 * ((k >> 3) & 1)}));
-    cells = figure(*s, 4, 0, {15, 0, 0, 0}); // "2X2X2X2": the block at P
+    cells = figure(*s, 4, 0, {15, 0, 0, 0});  // "2X2X2X2": the block at P
     EXPECT_EQ(cells[1], (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(cells[14], (std::array<int, 4>{15, 1, 1, 1}));
 
-    cells = figure(*s, 16, 0, {0, 0, 0, 0}); // "2X2X2X4"
+    cells = figure(*s, 16, 0, {0, 0, 0, 0});  // "2X2X2X4"
     EXPECT_EQ(cells[15], (std::array<int, 4>{1, 1, 1, 3}));
-    cells = figure(*s, 36, 11, {0, 0, 0, 0}); // "8X6X4X2"
+    cells = figure(*s, 36, 11, {0, 0, 0, 0});  // "8X6X4X2"
     EXPECT_EQ(cells[15], (std::array<int, 4>{7, 5, 3, 1}));
 
-    cells = figure(*s, 37, 0, {0, 0, 0, 0}); // "wxy shift wxy"
+    cells = figure(*s, 37, 0, {0, 0, 0, 0});  // "wxy shift wxy"
     EXPECT_EQ(cells[3], (std::array<int, 4>{1, 1, 0, 0}));
     EXPECT_EQ(cells[12], (std::array<int, 4>{8, 8, 9, 0}));
     EXPECT_EQ(figure(*s, 37, 4, {3, 4, 5, 6}), figure(*s, 37, 0, {3, 4, 5, 14}));
-    EXPECT_EQ(figure(*s, 37, 7, {0, 0, 0, 0})[0], (std::array<int, 4>{8, 0, 0, 0})); // "xyz shift wxyz"
+    EXPECT_EQ(figure(*s, 37, 7, {0, 0, 0, 0})[0], (std::array<int, 4>{8, 0, 0, 0}));  // "xyz shift wxyz"
 
-    cells = figure(*s, 4, 10, {0, 0, 0, 0}); // past the last sub type: the last one
+    cells = figure(*s, 4, 10, {0, 0, 0, 0});  // past the last sub type: the last one
     EXPECT_EQ(s->maxSubType, 8);
     EXPECT_EQ(cells[15], (std::array<int, 4>{8, 8, 8, 8}));
 }
@@ -164,5 +179,5 @@ TEST(TesseractCheckerSums, ValuesAreThoseShown) {
     EXPECT_EQ(s->showTesseract[1][8][15][3], s->baseCube[0][0][0][0]);
 }
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

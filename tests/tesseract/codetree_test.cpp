@@ -65,7 +65,7 @@ TEST_F(TesseractCodeTree, ChildOrderAndGroupsAlongEveryPath) {
     const auto& d0 = tree_[11];
     ASSERT_EQ(d0.branches.size(), 11u);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(d0.branches[static_cast<std::size_t>(i)].index, i);
-    const auto& d0a0b0 = d0.branches[0].branches[0]; // D0, A0, B0
+    const auto& d0a0b0 = d0.branches[0].branches[0];  // D0, A0, B0
     ASSERT_EQ(d0a0b0.branches.size(), 8u);
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(d0a0b0.branches[static_cast<std::size_t>(k)].index, 3 + k);
@@ -75,7 +75,7 @@ TEST_F(TesseractCodeTree, ChildOrderAndGroupsAlongEveryPath) {
     std::set<std::array<int, 4>> groupOrders;
     for (const auto& n1 : tree_)
         for (const auto& n2 : n1.branches) {
-            for (std::size_t i = 1; i < n2.branches.size(); ++i) // children ascend by index
+            for (std::size_t i = 1; i < n2.branches.size(); ++i)  // children ascend by index
                 ASSERT_LT(n2.branches[i - 1].index, n2.branches[i].index);
             for (const auto& n3 : n2.branches)
                 for (const auto& leaf : n3.branches) {
@@ -96,5 +96,5 @@ TEST_F(TesseractCodeTree, CopyIsDeep) {
     EXPECT_EQ(copy.branches.size(), tree_[0].branches.size());
 }
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

@@ -41,7 +41,7 @@ TEST(TesseractReflection, TableAndDCodesReverseTheBaseLine) {
         EXPECT_EQ(codeValue(reflectedCode(i)), reverse15(codeValue(i))) << codeName(i);
         EXPECT_EQ(reflectedCode(reflectedCode(i)), i);
     }
-    EXPECT_EQ(reflectedCode(11), 138); // D0 <-> D127
+    EXPECT_EQ(reflectedCode(11), 138);  // D0 <-> D127
 }
 
 // Reflecting an axis of the table moves position q of the tesseract to (16 - q) mod 16;
@@ -66,8 +66,8 @@ TEST(TesseractReflection, MirrorsTheTesseractAndUndoesItself) {
         codeReverse(codes, axis);
         EXPECT_EQ(toTable(codes), original);
         codeReorder(*mirrored, codes);
-        EXPECT_TRUE(std::equal(&s->baseCube[0][0][0][0], &s->baseCube[0][0][0][0] + 65536,
-                               &mirrored->baseCube[0][0][0][0]));
+        EXPECT_TRUE(
+            std::equal(&s->baseCube[0][0][0][0], &s->baseCube[0][0][0][0] + 65536, &mirrored->baseCube[0][0][0][0]));
     }
 }
 
@@ -125,5 +125,5 @@ TEST(TesseractCanonicalForm, SameForTheWholeOrbit) {
     EXPECT_TRUE(isTransform);
 }
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

@@ -19,8 +19,8 @@ namespace {
 // Writes the file to a temporary file opened in binary mode and reads the bytes back.
 std::string writtenBytes(const Tesseract& t, const NameTable& names, int traditional) {
     const auto path = std::filesystem::temp_directory_path() /
-                      ("tesseract_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+                      ("tesseract_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
     {
         std::ofstream out(path, std::ios::binary);
         writeCubeToFile(out, t, names, traditional);
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(TesseractFile, LayoutLineByLine) {
     const std::string bytes = writtenBytes(s->baseCube, names, 0);
-    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1); // every line feed follows a carriage return
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // every line feed follows a carriage return
     const auto lines = splitLines(bytes);
     ASSERT_EQ(lines.size(), 4648u);
     EXPECT_EQ(lines[0], "");
@@ -67,8 +67,9 @@ TEST_F(TesseractFile, LayoutLineByLine) {
     EXPECT_EQ(lines[2], "row\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15");
     EXPECT_EQ(lines[3].substr(0, 20), "column\t0\t16\t32\t48\t64");
     EXPECT_EQ(lines[4].substr(0, 21), "pillar\t0\t256\t512\t768\t");
-    EXPECT_EQ(lines[5], "file\t0\t4096\t8192\t12288\t16384\t20480\t24576\t28672\t32768\t36864\t40960\t45056\t49152\t"
-                        "53248\t57344\t61440");
+    EXPECT_EQ(lines[5],
+              "file\t0\t4096\t8192\t12288\t16384\t20480\t24576\t28672\t32768\t36864\t40960\t45056\t49152\t"
+              "53248\t57344\t61440");
     EXPECT_EQ(lines[6], "");
     EXPECT_EQ(lines[7], "Basecube codes ");
     EXPECT_EQ(lines[8], "1.  A0 B1 C3 D17 ");
@@ -88,8 +89,9 @@ TEST_F(TesseractFile, LayoutLineByLine) {
     EXPECT_EQ(lines[24 + 289 - 1], "");
     EXPECT_EQ(lines[24 + 289], "");
     EXPECT_EQ(lines[24 + 289 + 1], "wx plane 1, 2 (pillar, file)");
-    EXPECT_EQ(lines[4646], "65520\t65521\t65522\t65523\t65524\t65525\t65526\t65527\t65528\t65529\t65530\t65531\t"
-                           "65532\t65533\t65534\t65535");
+    EXPECT_EQ(lines[4646],
+              "65520\t65521\t65522\t65523\t65524\t65525\t65526\t65527\t65528\t65529\t65530\t65531\t"
+              "65532\t65533\t65534\t65535");
     EXPECT_EQ(lines[4647], "");
 }
 
@@ -102,5 +104,5 @@ TEST_F(TesseractFile, TraditionalCountsThePlanesFromOneOnly) {
     EXPECT_EQ(lines[4646].substr(lines[4646].size() - 5), "65536");
 }
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

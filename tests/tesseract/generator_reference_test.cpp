@@ -145,7 +145,8 @@ TEST(TesseractGeneratorReference, LeafVerdictsMatchTheCountingTest) {
         codeI paths[16];
         std::uint32_t packed[16];
         const bool fromBuild = c % 2 == 0;
-        for (int m = 0; m < n; ++m) paths[m] = fromBuild ? s->baseCubeCodes[static_cast<std::size_t>(m)] : leaves[anyLeaf(rng)];
+        for (int m = 0; m < n; ++m)
+            paths[m] = fromBuild ? s->baseCubeCodes[static_cast<std::size_t>(m)] : leaves[anyLeaf(rng)];
         paths[n] = (c % 4 == 0) ? s->baseCubeCodes[static_cast<std::size_t>(n)] : leaves[anyLeaf(rng)];
         for (int m = 0; m < n; ++m) packed[m] = packPath(pathIndices(s->codeTree, paths[m]));
         LeafVerdicts verdicts;
@@ -157,5 +158,5 @@ TEST(TesseractGeneratorReference, LeafVerdictsMatchTheCountingTest) {
     EXPECT_GT(passing, cases / 10);
 }
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

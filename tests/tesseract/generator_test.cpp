@@ -63,7 +63,8 @@ TEST(TesseractGenerator, RandomBuildsAssembleEveryValueOnceWithTheFirstBaseOnTop
         EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
         // The table's own assembly (1st base tesseract on bit 15, 16th z code included).
         codeReorder(*check, s->rawCode);
-        EXPECT_TRUE(std::equal(&s->baseCube[0][0][0][0], &s->baseCube[0][0][0][0] + 65536, &check->baseCube[0][0][0][0]));
+        EXPECT_TRUE(
+            std::equal(&s->baseCube[0][0][0][0], &s->baseCube[0][0][0][0] + 65536, &check->baseCube[0][0][0][0]));
     }
     EXPECT_GT(finished, 0);
 }
@@ -86,7 +87,7 @@ TEST(TesseractGenerator, StepBackToOneBaseOffersItsSuccessorsAgain) {
     for (int i = 0; i < 4; ++i) chooseCode(*s, randomOffered(*s, rng));
     const auto offersAfterFirst = s->onoff;
     std::vector<int> firstBase(&s->baseCube[0][0][0][0], &s->baseCube[0][0][0][0] + 65536);
-    EXPECT_FALSE(canStepBack(*s)); // one complete base tesseract
+    EXPECT_FALSE(canStepBack(*s));  // one complete base tesseract
     for (int i = 0; i < 4; ++i) chooseCode(*s, randomOffered(*s, rng));
     ASSERT_TRUE(stepBack(*s));
     EXPECT_EQ(s->baseCubeNumber, 1);
@@ -99,10 +100,10 @@ TEST(TesseractGenerator, BackIsRefusedOutsideItsRange) {
     auto s = std::make_unique<TesseractState>();
     std::mt19937 rng(5);
     while (s->baseCubeNumber < 15) {
-        if (!chooseCode(*s, randomOffered(*s, rng))) restartBuild(*s); // a dead end: start again
+        if (!chooseCode(*s, randomOffered(*s, rng))) restartBuild(*s);  // a dead end: start again
     }
     EXPECT_TRUE(canStepBack(*s));
-    if (int code = randomOffered(*s, rng)) { // a code of the 16th chosen
+    if (int code = randomOffered(*s, rng)) {  // a code of the 16th chosen
         chooseCode(*s, code);
         EXPECT_FALSE(stepBack(*s));
         EXPECT_EQ(s->pick, 1);
@@ -111,26 +112,26 @@ TEST(TesseractGenerator, BackIsRefusedOutsideItsRange) {
 
 TEST(TesseractGenerator, CallsThatNameNoReachableCodeChangeNothing) {
     auto s = std::make_unique<TesseractState>();
-    ASSERT_TRUE(chooseCode(*s, 12)); // D0 as the w code
+    ASSERT_TRUE(chooseCode(*s, 12));  // D0 as the w code
     const auto offers = s->onoff;
     const auto flags = leafFlags(*s);
     const struct {
         int codeNumber, type, count;
     } refused[] = {
-        {13, 1, 0},  // another D code cannot follow D0
-        {0, 0, 0},   {140, 0, 0}, // no such code
-        {1, 6, 0},   {1, -1, 0},  // no such operation
-        {1, 0, 16},  {1, 0, -1},  // no such base tesseract
-        {1, 0, 3},   // base tesseracts 1..3 not chosen
-        {1, 4, 0},   // base tesseract 1 has no z code yet
+        {13, 1, 0},               // another D code cannot follow D0
+        {0, 0, 0},  {140, 0, 0},  // no such code
+        {1, 6, 0},  {1, -1, 0},   // no such operation
+        {1, 0, 16}, {1, 0, -1},   // no such base tesseract
+        {1, 0, 3},                // base tesseracts 1..3 not chosen
+        {1, 4, 0},                // base tesseract 1 has no z code yet
     };
     for (const auto& call : refused) {
         EXPECT_EQ(generator(*s, call.codeNumber, call.type, call.count), -1) << call.codeNumber << " " << call.type;
         EXPECT_EQ(s->onoff, offers);
         EXPECT_EQ(leafFlags(*s), flags);
     }
-    EXPECT_FALSE(chooseCode(*s, 13)); // not offered
+    EXPECT_FALSE(chooseCode(*s, 13));  // not offered
 }
 
-} // namespace
-} // namespace tesseract
+}  // namespace
+}  // namespace tesseract

@@ -49,4 +49,4 @@ inline std::unique_ptr<TesseractState> randomTesseract(unsigned seed) {
     return s;
 }
 
-} // namespace tesseract::testing
+}  // namespace tesseract::testing

@@ -21,14 +21,14 @@ using testing_files::joined;
 using testing_files::linesOf;
 using testing_files::withField;
 
-std::string reopenedBytes(const TesseractFile &file) {
+std::string reopenedBytes(const TesseractFile& file) {
     auto s = std::make_unique<TesseractState>();
     applyTesseractFile(*s, file);
     return savedTesseractBytes(*s);
 }
 
 TEST(TesseractReader, SavedFilesComeBackByteForByte) {
-    for (const auto &saved : savedTesseractFiles()) {
+    for (const auto& saved : savedTesseractFiles()) {
         SCOPED_TRACE(saved.name);
         std::string error;
         const auto file = readTesseractFile(saved.bytes, error);
@@ -63,12 +63,12 @@ TEST(TesseractReader, OpenedTesseractIsCompleteWithItsZeroAndNumbering) {
 }
 
 struct Damage {
-    const char *fault;
+    const char* fault;
     std::function<std::string(std::string)> damage;
     std::string error;
 };
 
-std::string editLine(const std::string &bytes, int line, const std::function<std::string(const std::string &)> &edit) {
+std::string editLine(const std::string& bytes, int line, const std::function<std::string(const std::string&)>& edit) {
     auto lines = linesOf(bytes);
     lines[static_cast<std::size_t>(line - 1)] = edit(lines[static_cast<std::size_t>(line - 1)]);
     return joined(lines);
@@ -153,7 +153,7 @@ TEST(TesseractReader, DamagedFilesGiveTheirError) {
          [&](auto) { return std::string("\r\nMagic lines \r\nrow\t0\t65\t134\t199\t504\t441\t382\t319\r\n"); },
          "line 3: 16 numbers expected, found 8"},
     };
-    for (const auto &d : damages) {
+    for (const auto& d : damages) {
         SCOPED_TRACE(d.fault);
         std::string error;
         const std::string damaged = d.damage(good);
@@ -198,11 +198,10 @@ TEST(TesseractReader, RandomDamageGivesATesseractOrAnError) {
         auto s = std::make_unique<TesseractState>();
         applyTesseractFile(*s, *file);
         std::vector<int> seen(65536);
-        for (int k = 0; k < 65536; ++k)
-            ++seen[static_cast<std::size_t>((&s->showTesseract[0][0][0][0])[k])];
+        for (int k = 0; k < 65536; ++k) ++seen[static_cast<std::size_t>((&s->showTesseract[0][0][0][0])[k])];
         EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int count) { return count == 1; }));
     }
 }
 
-} // namespace
-} // namespace tesseract::testing
+}  // namespace
+}  // namespace tesseract::testing

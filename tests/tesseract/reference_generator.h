@@ -93,4 +93,4 @@ inline void generator(TesseractState& s, int codeNumber, int type, int count) {
     }
 }
 
-} // namespace tesseract::reference
+}  // namespace tesseract::reference

@@ -16,7 +16,7 @@
 namespace tesseract::testing {
 
 // The bytes of the tesseract as shown (rolled to its zero positions).
-inline std::string savedTesseractBytes(TesseractState &s) {
+inline std::string savedTesseractBytes(TesseractState& s) {
     rollShownTesseract(s);
     std::ostringstream out;
     writeCubeToFile(out, s.showTesseract, s.alphaNumCode, s.traditional);
@@ -31,7 +31,7 @@ inline std::unique_ptr<TesseractState> firstOfferedTesseract() {
 }
 
 struct SavedTesseract {
-    const char *name;
+    const char* name;
     std::string bytes;
 };
 
@@ -49,11 +49,9 @@ inline std::vector<SavedTesseract> savedTesseractFiles() {
 
     // An axis reflected and two axes exchanged in the editor.
     codeReverse(s->rawCode, 2);
-    for (auto &row : s->rawCode)
-        std::swap(row[0], row[3]);
+    for (auto& row : s->rawCode) std::swap(row[0], row[3]);
     for (int i = 0; i < order; ++i)
-        for (int j = 0; j < 4; ++j)
-            s->alphaNumCode[i][j] = codeName(s->rawCode[i][j]);
+        for (int j = 0; j < 4; ++j) s->alphaNumCode[i][j] = codeName(s->rawCode[i][j]);
     codeReorder(*s, s->rawCode);
     s->traditional = 0;
     s->edityPos = 9;
@@ -61,4 +59,4 @@ inline std::vector<SavedTesseract> savedTesseractFiles() {
     return files;
 }
 
-} // namespace tesseract::testing
+}  // namespace tesseract::testing

@@ -55,7 +55,7 @@ TEST_F(QuelvarinBuildScreen, TheTooltipShowsTheCodeInBinaryOnlyOverAnOfferedCode
   d.moveTo(625, 138);  // C7
   frame();
   only("0111100001111000");
-  d.clickCode(14);     // D3 taken: the D codes are greyed
+  d.clickCode(14);  // D3 taken: the D codes are greyed
   d.moveTo(764, 569);
   frame();
   EXPECT_TRUE(texts("0000001011111101").empty());

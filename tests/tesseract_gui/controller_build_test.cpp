@@ -12,7 +12,9 @@ namespace {
 
 using testing::Driver;
 
-int offeredCount(const QuelvarinState& s) { return static_cast<int>(std::count(s.onoff.begin(), s.onoff.end(), 1)); }
+int offeredCount(const QuelvarinState& s) {
+  return static_cast<int>(std::count(s.onoff.begin(), s.onoff.end(), 1));
+}
 
 TEST(QuelvarinBuilding, TheFirstClickStartsTheFirstBaseTesseractsWCode) {
   Driver d;
@@ -36,10 +38,10 @@ TEST(QuelvarinBuilding, BackWorksOnlyWithinItsRangeAndOnItsScreensButton) {
   Driver d;
   QuelvarinState& s = d.s();
   d.chooseFirstOffered(4);  // one complete base tesseract
-  d.click(570, 607);      // BACK of the build screen
+  d.click(570, 607);        // BACK of the build screen
   EXPECT_EQ(s.baseCubeNumber, 1) << "refused with one complete base tesseract";
   d.chooseFirstOffered(5);  // two complete, one code of the third
-  d.click(626, 607);      // the plane view's BACK, on the build screen: nothing
+  d.click(626, 607);        // the plane view's BACK, on the build screen: nothing
   EXPECT_EQ(s.baseCubeNumber, 2);
   EXPECT_EQ(s.pick, 1);
   d.click(570, 607);
@@ -67,7 +69,8 @@ TEST(QuelvarinBuilding, SixtyFourChoicesCompleteAMagicTesseract) {
   EXPECT_EQ(offeredCount(s), 0);
   EXPECT_EQ(s.screen, Screen::build);
   std::vector<int> seen(65536, 0);
-  for (int const* v = &s.showTesseract[0][0][0][0]; v != &s.showTesseract[0][0][0][0] + 65536; ++v) ++seen[*v];
+  for (int const* v = &s.showTesseract[0][0][0][0]; v != &s.showTesseract[0][0][0][0] + 65536; ++v)
+    ++seen[*v];
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 65536);
   EXPECT_TRUE(std::equal(&s.saveCube[0][0][0][0], &s.saveCube[0][0][0][0] + 65536, &s.baseCube[0][0][0][0]));
   EXPECT_EQ(s.alphaSaveCode[15][3], s.alphaNumCode[15][3]);

@@ -22,7 +22,7 @@ TEST_F(QuelvarinChecker, EnteringAndLeavingSwapTheSliderPositions) {
   EXPECT_EQ(s().editwPos, 3);
   EXPECT_EQ(s().editzPos, 7);
   EXPECT_EQ(s().wPos, 0) << "the sliders take the stored checker positions";
-  s().xPos = 9;  // a checker position
+  s().xPos = 9;       // a checker position
   d.click(870, 325);  // base line editor
   EXPECT_EQ(s().screen, Screen::build);
   EXPECT_EQ(s().checkxPos, 9);
@@ -123,7 +123,7 @@ TEST(QuelvarinCheckerOdometer, WRunsFastestAndEverythingWrapsAtTheEnd) {
 TEST_F(QuelvarinChecker, TimedTypeScanStepsThroughSubTypesThenTypes) {
   enter();
   s().type = 0, s().subType = 3;  // the last "1-D line" sub type
-  d.click(670, 325);           // scan types: timed; advances at once
+  d.click(670, 325);              // scan types: timed; advances at once
   EXPECT_EQ(s().type, 1);
   EXPECT_EQ(s().subType, 0);
   d.now += 0.9;

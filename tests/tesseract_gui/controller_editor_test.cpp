@@ -72,7 +72,7 @@ TEST_F(QuelvarinEditor, DraggingAColumnOnePlaceSwapsTwoBaseTesseracts) {
   std::string const second = s().alphaNumCode[1][0] + s().alphaNumCode[1][3];
   pressAt(d, 605, 313);  // the handle of column 1
   EXPECT_EQ(s().pointer.held, 1);
-  d.moveTo(631, 300);    // over column 2
+  d.moveTo(631, 300);  // over column 2
   applyConformationDrag(s());
   EXPECT_EQ(s().pointer.held, 2);
   EXPECT_EQ(s().alphaNumCode[0][0] + s().alphaNumCode[0][3], second);
@@ -138,7 +138,7 @@ TEST(QuelvarinPlaneViewDrag, AnAxisLetterMovedPastTwoSlotsStaysHeldAndPassesEach
 TEST_F(QuelvarinEditor, ZeroPositionSlidersRollTheShownTesseract) {
   pressAt(d, 645, 545);  // the w slider at position 0
   EXPECT_EQ(s().slider, 1);
-  d.moveTo(645, 514);    // three places down
+  d.moveTo(645, 514);  // three places down
   applyPositionSliders(s());
   EXPECT_EQ(s().wPos, 3);
   d.pass();

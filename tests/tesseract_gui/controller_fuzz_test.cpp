@@ -73,7 +73,8 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
           for (int w = 0; w < n; ++w) {
             int const v = s.showTesseract[z][y][x][w];
             if (v < 0 || v >= n * n * n * n) return "a cell holds " + std::to_string(v);
-            if (seen[static_cast<std::size_t>(v)]++) return "the number " + std::to_string(v) + " occurs twice";
+            if (seen[static_cast<std::size_t>(v)]++)
+              return "the number " + std::to_string(v) + " occurs twice";
           }
     if (!full) return {};
     int const line = tesseract::magicConstant;
@@ -109,9 +110,7 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
     return {};
   }
 
-  void finish() override {
-    finished_ = true;
-  }
+  void finish() override { finished_ = true; }
 
  protected:
   bool input(const fuzz::Event& e) override {
@@ -120,12 +119,8 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
       case 'M':
         shell_testing::recordMove<quelvarin::testing::Quelvarin>(*state_, e.a, e.b, width, height);
         return true;
-      case 'D':
-        shell_testing::recordButton<quelvarin::testing::Quelvarin>(*state_, true);
-        return true;
-      case 'U':
-        shell_testing::recordButton<quelvarin::testing::Quelvarin>(*state_, false);
-        return true;
+      case 'D': shell_testing::recordButton<quelvarin::testing::Quelvarin>(*state_, true); return true;
+      case 'U': shell_testing::recordButton<quelvarin::testing::Quelvarin>(*state_, false); return true;
       case 'K':
         if (e.a == 27) return false;
         toolkit::type(state_->pointer, static_cast<unsigned char>(e.a));
@@ -162,11 +157,12 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
     };
     switch (quelvarin::shownScreen(s)) {
       case Screen::build:
-        add(932, 45, 10);  // CHANGE?
+        add(932, 45, 10);                               // CHANGE?
         if (fuzz::chance(rng, 0.1)) add(569, 607, 10);  // BACK
         if (fuzz::chance(rng, 0.02)) add(625, 94, 10);  // EXIT
-        add(300, 300, 300);  // the big square
-        for (int n = 0; n < 6; ++n) add(fuzz::uniform(rng, 608, 1040), fuzz::uniform(rng, 112, 580), 5);  // codes
+        add(300, 300, 300);                             // the big square
+        for (int n = 0; n < 6; ++n)
+          add(fuzz::uniform(rng, 608, 1040), fuzz::uniform(rng, 112, 580), 5);  // codes
         break;
       case Screen::editor:
         add(932, 45, 10), add(569, 607, 10), add(745, 94, 10, 2), add(925, 94, 20, 2);
@@ -180,11 +176,13 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
       case Screen::planeView:
         add(932, 45, 10), add(625, 607, 10), add(625, 543, 10, 2);
         if (fuzz::chance(rng, 0.02)) add(625, 567, 10);
-        for (int n = 0; n < 12; ++n) add(615 + 24 * fuzz::uniform(rng, 0, 15), 490 - 24 * fuzz::uniform(rng, 0, 15), 10);
+        for (int n = 0; n < 12; ++n)
+          add(615 + 24 * fuzz::uniform(rng, 0, 15), 490 - 24 * fuzz::uniform(rng, 0, 15), 10);
         for (int k = 0; k < 4; ++k) add(680, 604 - 20 * k, 8, 3);
         break;
       case Screen::checker:
-        for (int n = 0; n < 10; ++n) add(679 + 80 * fuzz::uniform(rng, 0, 2), 284 - 20 * fuzz::uniform(rng, 0, 12), 30);
+        for (int n = 0; n < 10; ++n)
+          add(679 + 80 * fuzz::uniform(rng, 0, 2), 284 - 20 * fuzz::uniform(rng, 0, 12), 30);
         add(670, 325, 20, 2), add(770, 325, 30, 2), add(870, 325, 30);
         if (fuzz::chance(rng, 0.02)) add(970, 328, 20);
         add(920, 264 - 14 * s.subType, 3, 4);
@@ -193,21 +191,25 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
     }
   }
 
-  int programKey(std::mt19937& rng) override { return fuzz::chance(rng, 0.5) ? 'a' : fuzz::uniform(rng, 0, 255); }
+  int programKey(std::mt19937& rng) override {
+    return fuzz::chance(rng, 0.5) ? 'a' : fuzz::uniform(rng, 0, 255);
+  }
 
   // Building: a click on an offered code (64 of them complete the tesseract).
   void programAction(fuzz::Person& person) override {
     QuelvarinState const& s = *state_;
     std::mt19937& rng = person.rng();
     if (quelvarin::shownScreen(s) != Screen::build) {
-      if (quelvarin::shownScreen(s) == Screen::planeView || fuzz::chance(rng, 0.2)) return person.click(932, 45, 10);
+      if (quelvarin::shownScreen(s) == Screen::planeView || fuzz::chance(rng, 0.2))
+        return person.click(932, 45, 10);
       return person.pass(fuzz::uniform(rng, 0, 400));
     }
     std::vector<int> offered;
     for (int i = 0; i < tesseract::codeCount; ++i)
       if (s.onoff[static_cast<std::size_t>(i)]) offered.push_back(i);
     if (offered.empty()) return person.click(569, 607, 10);  // a dead end: BACK
-    int const i = offered[static_cast<std::size_t>(fuzz::uniform(rng, 0, static_cast<int>(offered.size()) - 1))];
+    int const i =
+        offered[static_cast<std::size_t>(fuzz::uniform(rng, 0, static_cast<int>(offered.size()) - 1))];
     if (i < 11) return person.click(625, 568 - 43 * i, 8);
     return person.click(678 + 43 * ((i - 11) % 8), 569 - 32 * ((i - 11) / 8), 8);
   }

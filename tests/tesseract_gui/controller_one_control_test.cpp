@@ -38,7 +38,8 @@ class QuelvarinOneControl : public testing::DriverTest {
   }
   static bool everyValueOnce(const tesseract::Tesseract& t) {
     std::vector<int> seen(65536);
-    for (int const* v = &t[0][0][0][0]; v != &t[0][0][0][0] + 65536; ++v) ++seen[static_cast<std::size_t>(*v)];
+    for (int const* v = &t[0][0][0][0]; v != &t[0][0][0][0] + 65536; ++v)
+      ++seen[static_cast<std::size_t>(*v)];
     return std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; });
   }
   std::string savedBytes() const {

@@ -27,7 +27,8 @@ using testing::DriverTest;
 
 std::string writeFile(const std::string& name, const std::string& bytes) {
   // A folder per process: ctest runs the tests of one binary side by side.
-  const auto folder = std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::path(::testing::TempDir()) / ("open_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / name).string();
   std::ofstream(path, std::ios::binary) << bytes;
@@ -130,13 +131,13 @@ TEST(QuelvarinOpenLayout, OpenOverlapsNoOtherControl) {
     return true;
   };
   // The editor: EXIT, SAVE, MAGIC CONSTANT, CHANGE?, RESET, RESTART, TRADITIONAL, reverse.
-  for (const auto* grid : {&grids::exit0Button, &grids::save0Button, &grids::checkerButton, &grids::changeButton,
-                           &grids::resetButton, &grids::restartButton, &grids::traditionalButton,
-                           &grids::reverseButton})
+  for (const auto* grid :
+       {&grids::exit0Button, &grids::save0Button, &grids::checkerButton, &grids::changeButton,
+        &grids::resetButton, &grids::restartButton, &grids::traditionalButton, &grids::reverseButton})
     EXPECT_TRUE(clear(grids::open0Button, *grid));
   // The plane view: EXIT, SAVE, BACK, CHANGE?, the grid of planes, the axis letters.
-  for (const auto* grid : {&grids::exit1Button, &grids::save1Button, &grids::back1Button, &grids::changeButton,
-                           &grids::smallSquares, &grids::setAxes})
+  for (const auto* grid : {&grids::exit1Button, &grids::save1Button, &grids::back1Button,
+                           &grids::changeButton, &grids::smallSquares, &grids::setAxes})
     EXPECT_TRUE(clear(grids::open1Button, *grid));
   // And of the big square, drawn on both.
   EXPECT_TRUE(clear(grids::open1Button, grids::bigSquare));

@@ -36,8 +36,10 @@ TEST_F(QuelvarinEditorScreen, ReplacesTheChoosingPanelWithTheTablesButtonsAndSli
   // The current table, column i and row j, and the unique table below it.
   for (int i : {0, 7, 15})
     for (int j = 0; j < 4; ++j) {
-      EXPECT_EQ(at(static_cast<float>(605 + 26 * i), static_cast<float>(290 - 18 * j)), s().alphaNumCode[i][j]);
-      EXPECT_EQ(at(static_cast<float>(605 + 26 * i), static_cast<float>(175 - 18 * j)), s().alphaUniqueCode[i][j]);
+      EXPECT_EQ(at(static_cast<float>(605 + 26 * i), static_cast<float>(290 - 18 * j)),
+                s().alphaNumCode[i][j]);
+      EXPECT_EQ(at(static_cast<float>(605 + 26 * i), static_cast<float>(175 - 18 * j)),
+                s().alphaUniqueCode[i][j]);
     }
   EXPECT_EQ(testing::Screen::pixel(605, 313), (std::array<int, 3>{0, 0, 0})) << "the handle of column 1";
   EXPECT_EQ(testing::Screen::pixel(645, 548), (std::array<int, 3>{255, 255, 217})) << "the w slider at 1";
@@ -95,7 +97,8 @@ TEST_F(QuelvarinCheckerScreen, ShowsTheRowsValuesPositionsAndMagicSum) {
   EXPECT_EQ(at(679 + 80 * 2, 280 - 20 * 12), "beaded squares");
   EXPECT_EQ(texts("prisms 3's & 7's").size(), 1u);
   EXPECT_TRUE(texts("scan").size() == 2 && texts("EXIT").size() == 1);
-  for (auto const& t : drawn) EXPECT_FALSE(coloured(t, {0, 0, 0})) << "no big square on this screen: " << t.text;
+  for (auto const& t : drawn)
+    EXPECT_FALSE(coloured(t, {0, 0, 0})) << "no big square on this screen: " << t.text;
   // The map lights the 16 cells of the row: w = 0..15 at x = y = z = 0.
   EXPECT_EQ(testing::Screen::pixel(20, 623), (std::array<int, 3>{255, 255, 255}));
   EXPECT_EQ(testing::Screen::pixel(51, 623), (std::array<int, 3>{255, 255, 255}));
@@ -104,7 +107,7 @@ TEST_F(QuelvarinCheckerScreen, ShowsTheRowsValuesPositionsAndMagicSum) {
 
 TEST_F(QuelvarinCheckerScreen, ValuesAreThoseOfTheTesseractAsShownOnTheEditor) {
   d.click(870, 325);  // back to the editor
-  s().wPos = 9;         // roll the shown tesseract along w
+  s().wPos = 9;       // roll the shown tesseract along w
   d.pass();
   d.click(925, 94);
   d.click(760, 284);  // "2-D diagonal"

@@ -21,14 +21,14 @@ TEST(QuelvarinInput, CodeButtonsGiveTheCodeNumberAndShareOneHighlight) {
   struct Case {
     int x, y, abcd;
   } const cases[] = {
-      {625, 568, 1},    // A0
-      {625, 138, 11},   // C7, the last of the column
-      {625, 545, 0},    // the 20-unit gap below A0
-      {643, 568, 0},    // on A0's right edge
-      {678, 569, 12},   // D0
-      {764, 569, 14},   // D2
-      {695, 569, 0},    // on D0's right edge, in the gap to D1
-      {978, 89, 139},   // D127
+      {625, 568, 1},   // A0
+      {625, 138, 11},  // C7, the last of the column
+      {625, 545, 0},   // the 20-unit gap below A0
+      {643, 568, 0},   // on A0's right edge
+      {678, 569, 12},  // D0
+      {764, 569, 14},  // D2
+      {695, 569, 0},   // on D0's right edge, in the gap to D1
+      {978, 89, 139},  // D127
   };
   for (Case const& c : cases) {
     testing::Driver d;
@@ -97,12 +97,14 @@ TEST_F(QuelvarinGrab, EditorItemsAreNumberedColumnsRowsAndKnobs) {
   struct Case {
     int x, y, item, slider;
   } const cases[] = {
-      {594, 300, 1, 0},   {617, 321, 1, 0},   {593, 310, 0, 0},   {605, 299, 0, 0},  // column 1's handle
-      {605, 322, 0, 0},   {618, 310, 0, 0},   {620, 310, 2, 0},   {1007, 310, 16, 0},
-      {594, 298, 17, 0},  {1010, 284, 17, 0}, {700, 283, 0, 0},   {700, 280, 18, 0},  // rows w..z
-      {700, 244, 20, 0},  {1011, 240, 0, 0},  {700, 229, 0, 0},
+      {594, 300, 1, 0},          {617, 321, 1, 0},          {593, 310, 0, 0},
+      {605, 299, 0, 0},  // column 1's handle
+      {605, 322, 0, 0},          {618, 310, 0, 0},          {620, 310, 2, 0},
+      {1007, 310, 16, 0},        {594, 298, 17, 0},         {1010, 284, 17, 0},
+      {700, 283, 0, 0},          {700, 280, 18, 0},  // rows w..z
+      {700, 244, 20, 0},         {1011, 240, 0, 0},         {700, 229, 0, 0},
       {640, 539, sliderKnob, 1}, {660, 551, sliderKnob, 1}, {661, 545, 0, 0},  // the w knob at 0
-      {639, 545, 0, 0},   {690, 545, sliderKnob, 2}, {800, 539, sliderKnob, 4},
+      {639, 545, 0, 0},          {690, 545, sliderKnob, 2}, {800, 539, sliderKnob, 4},
   };
   for (Case const& c : cases) {
     s().slider = 0;
@@ -125,7 +127,8 @@ TEST_F(QuelvarinGrab, TheSubTypeKnobOnTheCheckerOnly) {
   d.click(925, 94);  // MAGIC CONSTANT
   ASSERT_EQ(shownScreen(s()), Screen::checker);
   s().subType = 2;
-  for (auto [x, y, item] : {std::array{910, 230, sliderKnob}, {930, 242, sliderKnob}, {931, 236, 0}, {920, 229, 0}}) {
+  for (auto [x, y, item] :
+       {std::array{910, 230, sliderKnob}, {930, 242, sliderKnob}, {931, 236, 0}, {920, 229, 0}}) {
     d.moveTo(x, y);
     EXPECT_EQ(d.state.pointer.grabbable, item) << x << "," << y;
   }

@@ -14,10 +14,10 @@ namespace {
 
 using toolkit::alignCenter;
 using toolkit::alignLeft;
-using toolkit::alignRight;
 using toolkit::alignment;
+using toolkit::alignRight;
 
-void* const kFonts[] = {GLUT_BITMAP_8_BY_13,      GLUT_BITMAP_9_BY_15,    GLUT_BITMAP_TIMES_ROMAN_10,
+void* const kFonts[] = {GLUT_BITMAP_8_BY_13,        GLUT_BITMAP_9_BY_15,      GLUT_BITMAP_TIMES_ROMAN_10,
                         GLUT_BITMAP_TIMES_ROMAN_24, GLUT_BITMAP_HELVETICA_10, GLUT_BITMAP_HELVETICA_12,
                         GLUT_BITMAP_HELVETICA_18};
 
@@ -180,8 +180,13 @@ TEST_F(GlyphPixels, AStretchedWindowMovesTheTextsButNotTheirPixels) {
       for (int column = 0; column < 8; ++column) {
         float const x = 128.0f * static_cast<float>(column) + 0.5f * static_cast<float>(row % 3);
         float const y = 32.0f * static_cast<float>(row) + 0.25f * static_cast<float>(column % 2);
-        texts.push_back({x, y, 0, static_cast<alignment>((row + column) % 3), kFonts[(row + column) % 7],
-                         {1, 1, 0, 1}, "Ag 7"});
+        texts.push_back({x,
+                         y,
+                         0,
+                         static_cast<alignment>((row + column) % 3),
+                         kFonts[(row + column) % 7],
+                         {1, 1, 0, 1},
+                         "Ag 7"});
       }
     expectSamePixels(texts, "canvas in " + std::to_string(width) + " x " + std::to_string(height));
   }

@@ -36,9 +36,9 @@ TEST_F(CanvasText, AlignsByTheMeasuredWidthAndClampsAtTheLeftEdge) {
     std::string text;
     float expectedStart;
   } const cases[] = {
-      {100, alignLeft, "Save", 100},        {1000, alignRight, "Save", 958},
-      {500, alignCenter, "Save", 479},      {1000, alignRight, "123456789012", 880},
-      {20, alignCenter, "1234567890", 0},   {-15, alignLeft, "Save", 0},
+      {100, alignLeft, "Save", 100},      {1000, alignRight, "Save", 958},
+      {500, alignCenter, "Save", 479},    {1000, alignRight, "123456789012", 880},
+      {20, alignCenter, "1234567890", 0}, {-15, alignLeft, "Save", 0},
   };
   for (Case const& c : cases) {
     drawn.clear();
@@ -47,8 +47,8 @@ TEST_F(CanvasText, AlignsByTheMeasuredWidthAndClampsAtTheLeftEdge) {
     EXPECT_EQ(drawn[0].text, c.text);
     EXPECT_FLOAT_EQ(drawn[0].startX, c.expectedStart) << c.text << " at " << c.x;
     // The characters were drawn: the raster position moved on by the text's width.
-    int const width = glutBitmapLength(GLUT_BITMAP_HELVETICA_18,
-                                       reinterpret_cast<unsigned char const*>(c.text.c_str()));
+    int const width =
+        glutBitmapLength(GLUT_BITMAP_HELVETICA_18, reinterpret_cast<unsigned char const*>(c.text.c_str()));
     EXPECT_FLOAT_EQ(rasterX(), c.expectedStart + static_cast<float>(width)) << c.text;
   }
 }

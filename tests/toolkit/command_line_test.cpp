@@ -35,8 +35,7 @@ Outcome readArguments(std::vector<char const*> arguments) {
   std::ostringstream out;
   std::ostringstream err;
   Outcome r;
-  r.result = toolkit::readCommandLine(static_cast<int>(arguments.size()), arguments.data(), about,
-                                      out, err);
+  r.result = toolkit::readCommandLine(static_cast<int>(arguments.size()), arguments.data(), about, out, err);
   r.out = out.str();
   r.err = err.str();
   return r;
@@ -110,11 +109,8 @@ TEST(CommandLine, PlainArgumentIsTheFileAndTheProgramGoesOn) {
     std::optional<std::string> file;
   };
   std::vector<Case> const cases{
-      {{}, std::nullopt},
-      {{"cubedrop.txt"}, "cubedrop.txt"},
-      {{"-"}, "-"},
-      {{"--", "--help"}, "--help"},
-      {{"--", "-x.txt"}, "-x.txt"},
+      {{}, std::nullopt},           {{"cubedrop.txt"}, "cubedrop.txt"}, {{"-"}, "-"},
+      {{"--", "--help"}, "--help"}, {{"--", "-x.txt"}, "-x.txt"},
   };
   for (Case const& c : cases) {
     Outcome const r = readArguments(c.arguments);

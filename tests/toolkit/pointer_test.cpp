@@ -11,7 +11,7 @@ TEST(Pointer, WindowPixelsMapOntoTheCanvasWithYUpwards) {
     int x, y, width, height;
     int canvasX, canvasY;
   } cases[] = {
-      {0, 0, 1024, 640, 0, 640},      {1023, 639, 1024, 640, 1023, 1},
+      {0, 0, 1024, 640, 0, 640},       {1023, 639, 1024, 640, 1023, 1},
       {512, 320, 1024, 640, 512, 320}, {100, 100, 2048, 1280, 50, 590},  // a stretched window
       {511, 0, 512, 320, 1022, 640},
   };

@@ -35,14 +35,13 @@ TEST(ButtonGrid, HitTestIsStrictAndReportsRowMajorIndex) {
     float x, y;
     int index;
   } const cases[] = {
-      {200, 545, 7},     // row 1, column 2 = 1 * 5 + 2
-      {88, 573, 0},      {334, 77, 124},
-      {187, 545, -1},    // on the left edge
-      {235, 545, -1},    // on the right edge
-      {200, 554, -1},    // on the top edge
-      {136, 545, -1},    // in the gap between columns
-      {200, 555, -1},    // in the gap between rows
-      {50, 300, -1},     // outside the grid
+      {200, 545, 7},                                   // row 1, column 2 = 1 * 5 + 2
+      {88, 573, 0},   {334, 77, 124}, {187, 545, -1},  // on the left edge
+      {235, 545, -1},                                  // on the right edge
+      {200, 554, -1},                                  // on the top edge
+      {136, 545, -1},                                  // in the gap between columns
+      {200, 555, -1},                                  // in the gap between rows
+      {50, 300, -1},                                   // outside the grid
   };
   for (Case const& c : cases) {
     rect selected = reset;

@@ -57,7 +57,10 @@ void writeBytes(fs::path const& path, std::string const& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-toolkit::FileWriter twoLines = [](std::ofstream& out) { out << "first\r\n" << "second\r\n"; };
+toolkit::FileWriter twoLines = [](std::ofstream& out) {
+  out << "first\r\n"
+      << "second\r\n";
+};
 
 class SaveFile : public ::testing::Test {
  protected:
@@ -94,7 +97,8 @@ TEST_F(SaveFile, WritesTheWritersBytesExactlyToANewFile) {
 
 TEST_F(SaveFile, ReplacesAnExistingFileEntirely) {
   writeBytes(folder / "cube.txt", std::string(5000, 'x'));
-  fs::permissions(folder / "cube.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::permissions(folder / "cube.txt",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   dialog.paths = {(folder / "cube.txt").string()};  // the chooser itself confirmed this name
   EXPECT_EQ(toolkit::saveFile(dialog, request, twoLines), SaveOutcome::saved);
   EXPECT_EQ(readBytes(folder / "cube.txt"), "first\r\nsecond\r\n");
@@ -216,9 +220,9 @@ class SaveIntoHostilePlace : public SaveFile, public ::testing::WithParamInterfa
  public:
   using SaveFile::filesInFolder;
   using SaveFile::folder;
-  std::vector<fs::path> mounts;          // unmounted in TearDown
-  std::vector<fs::path> lockedFolders;   // made writable again in TearDown
-  ino_t oldInode = 0;                    // of `written` before the save, 0 if there was none
+  std::vector<fs::path> mounts;         // unmounted in TearDown
+  std::vector<fs::path> lockedFolders;  // made writable again in TearDown
+  ino_t oldInode = 0;                   // of `written` before the save, 0 if there was none
 
   // A file holding the old contents, with permissions of its own to keep.
   void oldFile(fs::path const& path) {
@@ -259,14 +263,16 @@ class SaveIntoHostilePlace : public SaveFile, public ::testing::WithParamInterfa
       _exit(static_cast<int>(toolkit::saveFile(dialog, request, writer)));
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100) {
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 100) {
       return std::nullopt;
     }
     return static_cast<SaveOutcome>(WEXITSTATUS(status));
   }
 
   void TearDown() override {
-    for (auto const& where : lockedFolders) fs::permissions(where, fs::perms::owner_all, fs::perm_options::add);
+    for (auto const& where : lockedFolders)
+      fs::permissions(where, fs::perms::owner_all, fs::perm_options::add);
     for (auto const& where : mounts) umount2(where.c_str(), MNT_DETACH);
     SaveFile::TearDown();
   }
@@ -284,7 +290,9 @@ std::vector<HostileCase> const hostileCases = {
        return Place{t.folder / "link.txt", t.folder / "cube.txt"};
      },
      100, SaveOutcome::saved, "",
-     [](SaveIntoHostilePlace const& t, Place const&) { EXPECT_TRUE(isLinkTo(t.folder / "link.txt", "cube.txt")); }},
+     [](SaveIntoHostilePlace const& t, Place const&) {
+       EXPECT_TRUE(isLinkTo(t.folder / "link.txt", "cube.txt"));
+     }},
 
     {"ChainOfLinksAcrossFolders",
      [](SaveIntoHostilePlace& t) {
@@ -306,7 +314,9 @@ std::vector<HostileCase> const hostileCases = {
        return Place{t.folder / "link.txt", t.folder / "new.txt"};
      },
      100, SaveOutcome::saved, "",
-     [](SaveIntoHostilePlace const& t, Place const&) { EXPECT_TRUE(isLinkTo(t.folder / "link.txt", "new.txt")); }},
+     [](SaveIntoHostilePlace const& t, Place const&) {
+       EXPECT_TRUE(isLinkTo(t.folder / "link.txt", "new.txt"));
+     }},
 
     {"NameOf250Characters",
      [](SaveIntoHostilePlace& t) {
@@ -342,7 +352,9 @@ std::vector<HostileCase> const hostileCases = {
        return Place{t.folder / "cube.txt", t.folder / "cube.txt"};
      },
      100, SaveOutcome::saved, "",
-     [](SaveIntoHostilePlace const& t, Place const& place) { EXPECT_NE(inodeOf(place.written), t.oldInode); }},
+     [](SaveIntoHostilePlace const& t, Place const& place) {
+       EXPECT_NE(inodeOf(place.written), t.oldInode);
+     }},
 
     // ...except where no file can be created beside it: then the file itself is written.
     {"WritableFileInAFolderThatCannotBeWritten",

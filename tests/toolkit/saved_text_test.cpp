@@ -55,11 +55,9 @@ TEST(SavedText, LinesEndInCrLfOrLfThroughout) {
       {"a\n\nb\n", 3, ""},
       {"", 0, "the file is empty"},
       {"a\r\nb", 0, "line 2: the last line has no line end (the file is cut short)"},
-      {"a\rb\r", 0,
-       "line 1: a carriage return without a line feed (line ends must be CR LF or LF)"},
+      {"a\rb\r", 0, "line 1: a carriage return without a line feed (line ends must be CR LF or LF)"},
       {"a\n\r\n", 0, "line 2: ends in CR LF while line 1 ends in LF"},
-      {"a\r\r\n", 0,
-       "line 1: a carriage return without a line feed (line ends must be CR LF or LF)"},
+      {"a\r\r\n", 0, "line 1: a carriage return without a line feed (line ends must be CR LF or LF)"},
   };
   for (const auto& c : cases) {
     SavedLines lines;

@@ -21,7 +21,7 @@ TEST(Scans, ATimedScanStepsOncePerPeriodAndAFastOneOnEveryPass) {
     bool due;
     double timerAfter;
   } cases[] = {
-      {0, 0.0, 99.0, false, 0.0},  // off
+      {0, 0.0, 99.0, false, 0.0},                                 // off
       {1, 10.0, 10.2, false, 10.0}, {1, 10.0, 10.3, true, 10.3},  // 0.3 s period
       {1, 10.0, 11.0, true, 11.0},  {2, 10.0, 10.0, true, 10.0},  // every pass, timer kept
   };
@@ -36,11 +36,8 @@ TEST(Scans, TheOdometerTurnsTheFirstWheelFastestAndWrapsToTheOrigin) {
   const struct {
     std::array<int, 3> from, to;
   } cases[] = {
-      {{0, 0, 0}, {1, 0, 0}},
-      {{14, 3, 0}, {15, 3, 0}},
-      {{15, 3, 0}, {0, 4, 0}},
-      {{15, 15, 2}, {0, 0, 3}},
-      {{15, 15, 15}, {0, 0, 0}},
+      {{0, 0, 0}, {1, 0, 0}},   {{14, 3, 0}, {15, 3, 0}},  {{15, 3, 0}, {0, 4, 0}},
+      {{15, 15, 2}, {0, 0, 3}}, {{15, 15, 15}, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     std::array<int, 3> p = c.from;

@@ -13,9 +13,9 @@ TEST(SliderKnobs, AKnobCoversTwentyByTwelveEdgesIncluded) {
     int x, y;
     bool over;
   } cases[] = {
-      {640, 539, true},  {660, 551, true},  {650, 545, true},   // corners and middle
-      {639, 545, false}, {661, 545, false},                     // beside it
-      {650, 538, false}, {650, 552, false},                     // below and above
+      {640, 539, true},  {660, 551, true},  {650, 545, true},  // corners and middle
+      {639, 545, false}, {661, 545, false},                    // beside it
+      {650, 538, false}, {650, 552, false},                    // below and above
   };
   for (const auto& c : cases) EXPECT_EQ(toolkit::overKnob(knob, c.x, c.y), c.over) << c.x << "," << c.y;
 }

@@ -14,8 +14,7 @@ namespace {
 
 std::function<void(DrawnText const&)> textObserver;
 
-void drawText(float x, float y, float z, alignment align, void* font, const float* colour,
-              char const* text) {
+void drawText(float x, float y, float z, alignment align, void* font, const float* colour, char const* text) {
   int const width = glutBitmapLength(font, reinterpret_cast<unsigned char const*>(text));
   float const offset = static_cast<float>(align) * (static_cast<float>(width) * 0.5f);
   glColor4fv(colour);
@@ -33,15 +32,14 @@ void drawText(float x, float y, float z, alignment align, void* font, const floa
   }
   glPopMatrix();
   if (textObserver) {
-    textObserver(DrawnText{text, x, y, z, startX, align, font,
-                           {colour[0], colour[1], colour[2], colour[3]}});
+    textObserver(DrawnText{text, x, y, z, startX, align, font, {colour[0], colour[1], colour[2], colour[3]}});
   }
 }
 
 }  // namespace
 
-void glWrite(float x, float y, float z, alignment align, void* font, const float* colour,
-             char const* format, ...) {
+void glWrite(float x, float y, float z, alignment align, void* font, const float* colour, char const* format,
+             ...) {
   char buffer[256];
   va_list args;
   va_start(args, format);
@@ -61,8 +59,6 @@ TextBatch::~TextBatch() { closeGlyphBatch(); }
 
 void TextBatch::flush() { drawQueuedGlyphs(); }
 
-void setTextObserver(std::function<void(DrawnText const&)> observer) {
-  textObserver = std::move(observer);
-}
+void setTextObserver(std::function<void(DrawnText const&)> observer) { textObserver = std::move(observer); }
 
 }  // namespace toolkit

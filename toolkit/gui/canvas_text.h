@@ -14,8 +14,8 @@ enum alignment { alignLeft = 0, alignCenter = 1, alignRight = 2 };
 // The characters are quads from a texture of the font's glyphs (glyph_atlas.h), with
 // the very pixels glutBitmapCharacter draws from that raster position; the raster
 // position moves on by the text's width. The colour stays current after the call.
-void glWrite(float x, float y, float z, alignment align, void* font, const float* colour,
-             char const* format, ...) __attribute__((format(printf, 7, 8)));
+void glWrite(float x, float y, float z, alignment align, void* font, const float* colour, char const* format,
+             ...) __attribute__((format(printf, 7, 8)));
 
 // Draws the string as it is; a percent sign is drawn, not taken as a format.
 void glWrite(float x, float y, float z, alignment align, void* font, const float* colour,
@@ -38,8 +38,8 @@ class TextBatch {
 // What glWrite drew, for screen tests.
 struct DrawnText {
   std::string text;
-  float x, y, z;   // as asked for
-  float startX;    // where the text started after alignment and clamping
+  float x, y, z;  // as asked for
+  float startX;   // where the text started after alignment and clamping
   alignment align;
   void* font;
   float colour[4];

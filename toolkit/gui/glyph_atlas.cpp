@@ -25,7 +25,7 @@ using FontGlyphs = std::array<Glyph, kCharacters>;
 
 struct Atlas {
   GLuint texture = 0;
-  int shelfX = 0, shelfY = 0, shelfHeight = 0;  // the row of boxes being filled
+  int shelfX = 0, shelfY = 0, shelfHeight = 0;                       // the row of boxes being filled
   std::vector<std::pair<void*, std::unique_ptr<FontGlyphs>>> fonts;  // kept in place
   std::vector<void*> failed;
 };
@@ -113,8 +113,7 @@ std::vector<unsigned char> drawCharacters(void* font, Cells const& cells) {
 
 // Finds each character's box of lit pixels and places it in the atlas; false when the
 // atlas has no room left.
-bool placeGlyphs(void* font, Cells const& cells, std::vector<unsigned char> const& lit,
-                 FontGlyphs& glyphs) {
+bool placeGlyphs(void* font, Cells const& cells, std::vector<unsigned char> const& lit, FontGlyphs& glyphs) {
   Atlas& a = atlas();
   int const w = cells.imageWidth();
   for (int c = 1; c < kCharacters; ++c) {
@@ -139,8 +138,8 @@ bool placeGlyphs(void* font, Cells const& cells, std::vector<unsigned char> cons
       for (int x = 0; x < g.width; ++x)
         box[static_cast<size_t>(y * g.width + x)] =
             lit[static_cast<size_t>((cells.y(c) + y0 + y) * w + cells.x(c) + x0 + x)];
-    glTexSubImage2D(GL_TEXTURE_2D, 0, a.shelfX, a.shelfY, g.width, g.height, GL_ALPHA,
-                    GL_UNSIGNED_BYTE, box.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, a.shelfX, a.shelfY, g.width, g.height, GL_ALPHA, GL_UNSIGNED_BYTE,
+                    box.data());
     float const size = kAtlasSize;
     g.s0 = static_cast<float>(a.shelfX) / size, g.s1 = static_cast<float>(a.shelfX + g.width) / size;
     g.t0 = static_cast<float>(a.shelfY) / size, g.t1 = static_cast<float>(a.shelfY + g.height) / size;

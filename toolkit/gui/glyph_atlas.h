@@ -14,7 +14,7 @@ struct Glyph {
   // raster position; width 0 for a character that lights no pixel.
   int left = 0, bottom = 0, width = 0, height = 0;
   float s0 = 0, t0 = 0, s1 = 0, t1 = 0;  // its box in the texture
-  float advance = 0;                      // how far the raster position moves on
+  float advance = 0;                     // how far the raster position moves on
 };
 
 // The 256 characters of a GLUT bitmap font, cut the first time it is asked for

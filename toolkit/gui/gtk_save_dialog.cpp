@@ -8,10 +8,9 @@ namespace toolkit {
 
 std::optional<std::string> GtkSaveDialog::choosePath(SaveRequest const& request) {
   if (!gtkReady()) return std::nullopt;
-  GtkWidget* dialog = gtk_file_chooser_dialog_new(request.title.c_str(), nullptr,
-                                                  GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
-                                                  GTK_RESPONSE_CANCEL, "_Save",
-                                                  GTK_RESPONSE_ACCEPT, nullptr);
+  GtkWidget* dialog =
+      gtk_file_chooser_dialog_new(request.title.c_str(), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+                                  GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   gtk_file_chooser_set_current_name(chooser, request.defaultFileName.c_str());

@@ -23,10 +23,8 @@ Bool isGlutInput(Display*, XEvent* event, XPointer arg) {
     case ButtonRelease:
     case MotionNotify:
     case KeyPress:
-    case KeyRelease:
-      return event->xany.window == target->window;
-    default:
-      return False;
+    case KeyRelease: return event->xany.window == target->window;
+    default: return False;
   }
 }
 

@@ -49,8 +49,8 @@ std::string numbersOnce(const int* values, int count, int first, PlaceOf placeOf
   for (int k = 0; k < count; ++k) {
     const int v = values[k];
     if (v < first || v >= first + count)
-      return std::to_string(v) + " at " + placeText(placeOf(k)) + " is outside " +
-             std::to_string(first) + ".." + std::to_string(first + count - 1);
+      return std::to_string(v) + " at " + placeText(placeOf(k)) + " is outside " + std::to_string(first) +
+             ".." + std::to_string(first + count - 1);
     int& seen = where[static_cast<std::size_t>(v - first)];
     if (seen >= 0)
       return std::to_string(v) + " appears twice, at " + placeText(placeOf(seen)) + " and " +

@@ -28,27 +28,19 @@ std::vector<std::string_view> firstLines(std::string_view text, std::size_t coun
 
 const char* shapeOf(Kind kind) {
   switch (kind) {
-    case Kind::cube:
-      return "8x8x8";
-    case Kind::tesseract:
-      return "16x16x16x16";
-    case Kind::hypercube:
-      return "32x32x32x32x32";
-    default:
-      return "";
+    case Kind::cube: return "8x8x8";
+    case Kind::tesseract: return "16x16x16x16";
+    case Kind::hypercube: return "32x32x32x32x32";
+    default: return "";
   }
 }
 
 const char* nameOf(Kind kind) {
   switch (kind) {
-    case Kind::cube:
-      return "cube";
-    case Kind::tesseract:
-      return "tesseract";
-    case Kind::hypercube:
-      return "hypercube";
-    default:
-      return "unknown";
+    case Kind::cube: return "cube";
+    case Kind::tesseract: return "tesseract";
+    case Kind::hypercube: return "hypercube";
+    default: return "unknown";
   }
 }
 
@@ -71,9 +63,7 @@ std::string jsonString(std::string_view text) {
   return out + "\"";
 }
 
-std::string jsonStringOrNull(const std::string& text) {
-  return text.empty() ? "null" : jsonString(text);
-}
+std::string jsonStringOrNull(const std::string& text) { return text.empty() ? "null" : jsonString(text); }
 
 std::string jsonPlace(const Place& place) {
   std::string out = "[";
@@ -149,14 +139,13 @@ std::string reportLine(const FileReport& r) {
   if (!r.codesMismatch.empty())
     line += " checked from its planes, as the codes no longer match (" + r.codesMismatch + ")";
   const std::string range = std::to_string(c.first) + ".." + std::to_string(c.last);
-  if (!c.numbersProblem.empty())
-    return line + ", FAILED: not " + range + " once: " + c.numbersProblem;
+  if (!c.numbersProblem.empty()) return line + ", FAILED: not " + range + " once: " + c.numbersProblem;
   line += ", " + range + " once, " + std::to_string(c.sumTypes) + " sum types at " +
           std::to_string(c.positions) + " positions: ";
   if (!c.sumFailure) return line + "all " + std::to_string(c.magicConstant);
   const SumFailure& f = *c.sumFailure;
-  return line + "FAILED: \"" + f.type + "\" " + f.subType + " at " + placeText(f.place) +
-         " sums to " + std::to_string(f.sum) + ", not " + std::to_string(c.magicConstant);
+  return line + "FAILED: \"" + f.type + "\" " + f.subType + " at " + placeText(f.place) + " sums to " +
+         std::to_string(f.sum) + ", not " + std::to_string(c.magicConstant);
 }
 
 std::string reportJson(const FileReport& r) {
@@ -167,8 +156,7 @@ std::string reportJson(const FileReport& r) {
   const ArrayCheck& c = r.check;
   json += ", \"codesMatch\": " + std::string(r.codesMismatch.empty() ? "true" : "false") +
           ", \"codesMismatch\": " + jsonStringOrNull(r.codesMismatch);
-  json += ", \"numbers\": {\"first\": " + std::to_string(c.first) +
-          ", \"last\": " + std::to_string(c.last) +
+  json += ", \"numbers\": {\"first\": " + std::to_string(c.first) + ", \"last\": " + std::to_string(c.last) +
           ", \"once\": " + (c.numbersProblem.empty() ? "true" : "false") +
           ", \"problem\": " + jsonStringOrNull(c.numbersProblem) + "}";
   json += ", \"sums\": {\"types\": " + std::to_string(c.sumTypes) +

@@ -80,8 +80,7 @@ bool linesBalanced(const Lines& lines, const Figure& f) {
     if (f.sign[d] != 0) moving[count++] = d;
   auto rotations = [&](int d, int b) {
     std::vector<std::uint32_t> words;
-    for (int start = 0; start < side; ++start)
-      words.push_back(rotationWord(lines, d, f.sign[d], b, start));
+    for (int start = 0; start < side; ++start) words.push_back(rotationWord(lines, d, f.sign[d], b, start));
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
     return words;
@@ -120,8 +119,7 @@ bool cornersBalanced(const Lines& lines, const Figure& f) {
 }
 
 // The first start (v fastest) whose figure does not add up to the magic constant.
-std::optional<Place> firstWrongSum(const Lines& lines, const Figure& f, long long magic,
-                                   long long& sum) {
+std::optional<Place> firstWrongSum(const Lines& lines, const Figure& f, long long magic, long long& sum) {
   int p[dimensions];
   for (long long k = 0; k < cells; ++k) {
     for (int d = 0; d < dimensions; ++d) p[d] = static_cast<int>((k >> (5 * d)) & (side - 1));
@@ -154,9 +152,8 @@ std::string numbersOnceInHypercube(const Lines& lines) {
       return hypercubePlace(p);
     };
     long long earlier = 0;
-    while ((lines[0][earlier & 31] ^ lines[1][(earlier >> 5) & 31] ^
-            lines[2][(earlier >> 10) & 31] ^ lines[3][(earlier >> 15) & 31] ^
-            lines[4][(earlier >> 20) & 31]) != value)
+    while ((lines[0][earlier & 31] ^ lines[1][(earlier >> 5) & 31] ^ lines[2][(earlier >> 10) & 31] ^
+            lines[3][(earlier >> 15) & 31] ^ lines[4][(earlier >> 20) & 31]) != value)
       ++earlier;
     return std::to_string(value) + " appears twice, at " + placeText(placeOf(earlier)) + " and " +
            placeText(placeOf(k));
@@ -180,8 +177,8 @@ ArrayCheck checkHypercube(const int (&magicLines)[32][5]) {
   for (const auto& line : lines)
     for (const int value : line)
       if (value < 0 || value >= cells) {
-        check.numbersProblem = "magic line entry " + std::to_string(value) + " is outside 0.." +
-                               std::to_string(cells - 1);
+        check.numbersProblem =
+            "magic line entry " + std::to_string(value) + " is outside 0.." + std::to_string(cells - 1);
         return check;
       }
   check.numbersProblem = numbersOnceInHypercube(lines);
@@ -191,13 +188,12 @@ ArrayCheck checkHypercube(const int (&magicLines)[32][5]) {
   for (int type = 0; type < hypercube::additionTypes; ++type)
     for (int sub = 0; sub < hypercube::subTypeCount(type); ++sub) {
       const Figure f = figureOf(s, type, sub);
-      const bool balanced =
-          (f.line && linesBalanced(lines, f)) || (f.corners && cornersBalanced(lines, f));
+      const bool balanced = (f.line && linesBalanced(lines, f)) || (f.corners && cornersBalanced(lines, f));
       if (balanced) continue;
       long long sum = 0;
       if (auto place = firstWrongSum(lines, f, check.magicConstant, sum)) {
-        check.sumFailure = SumFailure{hypercube::additionTypeLabels[type],
-                                      hypercube::subTypeLabel(type, sub), *place, sum};
+        check.sumFailure =
+            SumFailure{hypercube::additionTypeLabels[type], hypercube::subTypeLabel(type, sub), *place, sum};
         return check;
       }
     }

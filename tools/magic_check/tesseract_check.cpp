@@ -51,9 +51,8 @@ ArrayCheck checkTesseract(const std::vector<int>& planes) {
         long long sum = 0;
         for (const int o : offsets) sum += start[o];
         if (sum != check.magicConstant) {
-          check.sumFailure =
-              SumFailure{tesseract::typeNames()[static_cast<std::size_t>(type)],
-                         labels[static_cast<std::size_t>(sub)], tesseractPlace(k), sum};
+          check.sumFailure = SumFailure{tesseract::typeNames()[static_cast<std::size_t>(type)],
+                                        labels[static_cast<std::size_t>(sub)], tesseractPlace(k), sum};
           return check;
         }
       }

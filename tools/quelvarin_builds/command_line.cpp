@@ -66,8 +66,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
   }
   const tesseract::RandomBuildFigures f =
       tesseract::runRandomBuilds(static_cast<int>(builds), static_cast<std::uint32_t>(seed));
-  out << std::fixed << std::setprecision(3) << "builds=" << f.builds << " dead_ends=" << f.deadEnds << " median_ms=" << f.medianMs
-      << " p99_ms=" << f.p99Ms << " worst_ms=" << f.worstMs << "\n";
+  out << std::fixed << std::setprecision(3) << "builds=" << f.builds << " dead_ends=" << f.deadEnds
+      << " median_ms=" << f.medianMs << " p99_ms=" << f.p99Ms << " worst_ms=" << f.worstMs << "\n";
   return f.deadEnds == 0 ? noDeadEnd : someDeadEnd;
 }
 
