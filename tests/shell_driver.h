@@ -35,6 +35,23 @@ void recordButton(typename Program::State& state, bool down) {
     toolkit::release(state.pointer);
 }
 
+// One recorded event of the controller fuzz tests as the shell records it: 'M' a move to
+// window pixel (a, b), 'D'/'U' a button down/up, 'K' key a. Returns false for Escape, which
+// ends the program; other kinds are no input and change nothing.
+template <class Program>
+bool recordEvent(typename Program::State& state, char kind, int a, int b, int width, int height) {
+  switch (kind) {
+    case 'M': recordMove<Program>(state, a, b, width, height); return true;
+    case 'D': recordButton<Program>(state, true); return true;
+    case 'U': recordButton<Program>(state, false); return true;
+    case 'K':
+      if (a == 27) return false;
+      toolkit::type(state.pointer, static_cast<unsigned char>(a));
+      return true;
+    default: return true;
+  }
+}
+
 // A canvas point (1024 x 640, y upwards).
 struct CanvasPoint {
   int x, y;

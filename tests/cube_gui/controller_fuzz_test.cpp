@@ -143,18 +143,7 @@ class CubeProgram : public fuzz::CanvasProgram {
 
  protected:
   bool input(const fuzz::Event& e) override {
-    switch (e.kind) {
-      case 'M':
-        shell_testing::recordMove<cubegui_test::Dorvanta>(state_, e.a, e.b, width, height);
-        return true;
-      case 'D': shell_testing::recordButton<cubegui_test::Dorvanta>(state_, true); return true;
-      case 'U': shell_testing::recordButton<cubegui_test::Dorvanta>(state_, false); return true;
-      case 'K':
-        if (e.a == 27) return false;  // Escape ends the program
-        toolkit::type(state_.pointer, static_cast<unsigned char>(e.a));
-        return true;
-      default: return true;
-    }
+    return shell_testing::recordEvent<cubegui_test::Dorvanta>(state_, e.kind, e.a, e.b, width, height);
   }
 
   bool passAndFrame() override {

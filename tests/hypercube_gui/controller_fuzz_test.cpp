@@ -114,28 +114,17 @@ class SorimathProgram : public fuzz::CanvasProgram {
 
  protected:
   bool input(const fuzz::Event& e) override {
-    switch (e.kind) {
-      // As the program shell records them.
-      case 'M':
-        shell_testing::recordMove<sorimath::testing::Sorimath>(*state_, e.a, e.b, width, height);
-        return true;
-      case 'D': shell_testing::recordButton<sorimath::testing::Sorimath>(*state_, true); return true;
-      case 'U': shell_testing::recordButton<sorimath::testing::Sorimath>(*state_, false); return true;
-      case 'K':
-        if (e.a != 27) {
-          toolkit::type(state_->pointer, static_cast<unsigned char>(e.a));
-          return true;
-        }
-        reached.insert("quit");  // Escape: the shell's atExit stops the search
-        sorimath::stopSearches(*state_);
-        return false;
-      case 'W':
-        // Real time for the search thread, bounded.
-        if (sorimath::searchRuns(*state_))
-          state_->searchThread->waitUntilEnded(std::chrono::milliseconds(std::clamp(e.a, 0, 200)));
-        return true;
-      default: return true;
+    if (e.kind == 'W') {
+      // Real time for the search thread, bounded.
+      if (sorimath::searchRuns(*state_))
+        state_->searchThread->waitUntilEnded(std::chrono::milliseconds(std::clamp(e.a, 0, 200)));
+      return true;
     }
+    if (shell_testing::recordEvent<sorimath::testing::Sorimath>(*state_, e.kind, e.a, e.b, width, height))
+      return true;
+    reached.insert("quit");  // Escape: the shell's atExit stops the search
+    sorimath::stopSearches(*state_);
+    return false;
   }
 
   bool passAndFrame() override {

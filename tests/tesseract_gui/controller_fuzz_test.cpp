@@ -114,19 +114,8 @@ class QuelvarinProgram : public fuzz::CanvasProgram {
 
  protected:
   bool input(const fuzz::Event& e) override {
-    switch (e.kind) {
-      // As the program shell records them; Escape ends the program.
-      case 'M':
-        shell_testing::recordMove<quelvarin::testing::Quelvarin>(*state_, e.a, e.b, width, height);
-        return true;
-      case 'D': shell_testing::recordButton<quelvarin::testing::Quelvarin>(*state_, true); return true;
-      case 'U': shell_testing::recordButton<quelvarin::testing::Quelvarin>(*state_, false); return true;
-      case 'K':
-        if (e.a == 27) return false;
-        toolkit::type(state_->pointer, static_cast<unsigned char>(e.a));
-        return true;
-      default: return true;
-    }
+    return shell_testing::recordEvent<quelvarin::testing::Quelvarin>(*state_, e.kind, e.a, e.b, width,
+                                                                     height);
   }
 
   bool passAndFrame() override {
